@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// How Open takes an existing file; process-wide, as the program's handlers expect.
+enum class FileOpenMode { ReadOnly, WriteOnly, ReadWrite };
+void SetFileMode(FileOpenMode mode);
+FileOpenMode FileMode();
+
+// An untyped file read and written in blocks, straight to the system (no buffering of
+// our own). Every failure raises EInOutError with the Windows code. The destructor closes.
+class BinaryFile {
+public:
+    BinaryFile() = default;
+    ~BinaryFile();
+    BinaryFile(const BinaryFile&) = delete;
+    BinaryFile& operator=(const BinaryFile&) = delete;
+
+    // An existing file, in the process-wide open mode. A read-only file opened for
+    // writing fails with 5.
+    void Open(const std::string& path);
+    // A file created anew for reading and writing, replacing and emptying an existing one;
+    // an existing read-only file fails with 5.
+    void Create(const std::string& path);
+
+    // Reads up to count bytes; returns the number read (0 at the end, which is no error).
+    std::size_t Read(void* buffer, std::size_t count);
+    // Writes count bytes; a short write that reports no error raises 101.
+    void Write(const void* buffer, std::size_t count);
+
+    std::int64_t Size();
+    // True when the position is at or beyond the size.
+    bool AtEnd();
+    // Flushes what was written through to the disk.
+    void Flush();
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+    std::string hostPath_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Drive letters mapped onto the host file system. C: is the host root "/", so every host
+// path has one name on C: (/home/u/a.avi is C:\home\u\a.avi). Tests may map more letters.
+// One drive is current, and each drive has its own current folder, as on Windows.
+
+// Maps letter (any case) to an existing host folder; its current folder is its root.
+void MapDrive(char letter, const std::string& hostFolder);
+// Back to the start state: C: alone, current, with the process's working folder.
+void ResetDrives();
+
+// The mapped letters, upper case, in alphabetical order.
+std::vector<char> Drives();
+bool DriveExists(char letter);
+
+// Upper-case letter of the current drive.
+char CurrentDrive();
+// The current folder as Windows path text: "C:\home\u"; a root ends with "\" ("D:\").
+std::string CurrentFolder();
+// The current folder of one drive, same form; raises EInOutError 15 for an unknown letter.
+std::string CurrentFolderOf(char letter);
+
+// Makes path the current folder. A bare drive ("D:") moves to that drive's current folder.
+// Raises EInOutError: 15 for a letter that names no drive, 53 for a network path,
+// 3 when the folder does not exist. Nothing changes on failure.
+void ChangeFolder(const std::string& path);
+
+// The host path that Windows path text names, resolved against the current drive and
+// folders; "\" and "/" both separate levels, "." and ".." and repeated separators fold.
+// Raises EInOutError 3 for a letter that names no drive, 53 for a network path.
+std::string ResolveToHost(const std::string& path);
+
+// Windows path text on C: for an absolute host path ("/" gives "C:\").
+std::string HostToWindows(const std::string& hostPath);
