@@ -60,10 +60,13 @@ bool HostExists(const std::string& hostPath) {
 
 void MakeSparseFile(const std::string& hostPath, std::int64_t size) {
     int fd = open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ftruncate(fd, size) != 0) {
+    bool sized = fd >= 0 && ftruncate(fd, size) == 0;
+    if (fd >= 0) {
+        close(fd);
+    }
+    if (!sized) {
         throw std::runtime_error("cannot make sparse " + hostPath);
     }
-    close(fd);
 }
 
 std::string PatternBytes(std::size_t size, unsigned seed) {

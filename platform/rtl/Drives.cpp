@@ -1,0 +1,213 @@
+#include "platform/rtl/Drives.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/WindowsErrors.h"
+
+#include <cctype>
+#include <cerrno>
+#include <map>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Levels = std::vector<std::string>;
+
+struct Drive {
+    std::string hostRoot;
+    Levels current;
+};
+
+struct DriveState {
+    std::map<char, Drive> drives;
+    char current = 'C';
+};
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+char Upper(char letter) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
+
+bool IsLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+// Appends the levels of text to levels, "/" and otherSeparator parting them; "." and empty
+// levels drop out, ".." goes up but never above the root.
+void FoldLevels(const std::string& text, char otherSeparator, Levels& levels) {
+    std::string::size_type start = 0;
+    while (start <= text.size()) {
+        std::string::size_type end = start;
+        while (end < text.size() && text[end] != '/' && text[end] != otherSeparator) {
+            ++end;
+        }
+        std::string level = text.substr(start, end - start);
+        if (level == "..") {
+            if (!levels.empty()) {
+                levels.pop_back();
+            }
+        } else if (!level.empty() && level != ".") {
+            levels.push_back(level);
+        }
+        start = end + 1;
+    }
+}
+
+Levels StartFolder() {
+    std::string cwd;
+    std::vector<char> buffer(4096);
+    while (!getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE) {
+            return Levels();
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    Levels levels;
+    FoldLevels(buffer.data(), '/', levels);
+    return levels;
+}
+
+DriveState StartState() {
+    // Captured once: the start state does not follow later changes of the real cwd.
+    static const Levels startFolder = StartFolder();
+    DriveState state;
+    state.drives['C'] = Drive{"/", startFolder};
+    return state;
+}
+
+DriveState& State() {
+    static DriveState state = StartState();
+    return state;
+}
+
+std::string HostOf(const Drive& drive, const Levels& levels) {
+    std::string host = drive.hostRoot;
+    for (const std::string& level : levels) {
+        if (host.back() != '/') {
+            host += '/';
+        }
+        host += level;
+    }
+    return host;
+}
+
+std::string WindowsTextOf(char letter, const Levels& levels) {
+    std::string text{letter, ':', '\\'};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0) {
+            text += '\\';
+        }
+        text += levels[i];
+    }
+    return text;
+}
+
+bool IsNetworkPath(const std::string& path) {
+    return path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
+}
+
+struct Location {
+    char letter;
+    Levels levels;
+};
+
+// Where path text leads; unknownDriveCode is raised for a letter that names no drive.
+Location Locate(const std::string& path, int unknownDriveCode) {
+    if (IsNetworkPath(path)) {
+        throw EInOutError(WinError::BadNetPath);
+    }
+    DriveState& state = State();
+    Location location{state.current, {}};
+    std::string rest = path;
+    if (path.size() >= 2 && path[1] == ':') {
+        location.letter = Upper(path[0]);
+        if (!IsLetter(path[0]) || !state.drives.count(location.letter)) {
+            throw EInOutError(unknownDriveCode);
+        }
+        rest = path.substr(2);
+    }
+    if (rest.empty() || !IsSeparator(rest[0])) {
+        location.levels = state.drives.at(location.letter).current;
+    }
+    FoldLevels(rest, '\\', location.levels);
+    return location;
+}
+
+} // namespace
+
+void MapDrive(char letter, const std::string& hostFolder) {
+    if (!IsLetter(letter) || hostFolder.empty() || hostFolder[0] != '/') {
+        throw std::invalid_argument("MapDrive needs a letter and an absolute host folder");
+    }
+    std::string root = hostFolder;
+    while (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
+    }
+    State().drives[Upper(letter)] = Drive{root, {}};
+}
+
+void ResetDrives() {
+    State() = StartState();
+}
+
+std::vector<char> Drives() {
+    std::vector<char> letters;
+    for (const auto& entry : State().drives) {
+        letters.push_back(entry.first);
+    }
+    return letters;
+}
+
+bool DriveExists(char letter) {
+    return IsLetter(letter) && State().drives.count(Upper(letter)) > 0;
+}
+
+char CurrentDrive() {
+    return State().current;
+}
+
+std::string CurrentFolder() {
+    return CurrentFolderOf(State().current);
+}
+
+std::string CurrentFolderOf(char letter) {
+    if (!DriveExists(letter)) {
+        throw EInOutError(WinError::InvalidDrive);
+    }
+    char upper = Upper(letter);
+    return WindowsTextOf(upper, State().drives.at(upper).current);
+}
+
+void ChangeFolder(const std::string& path) {
+    DriveState& state = State();
+    if (path.size() == 2 && path[1] == ':') {
+        if (!DriveExists(path[0])) {
+            throw EInOutError(WinError::InvalidDrive);
+        }
+        state.current = Upper(path[0]);
+        return;
+    }
+    Location location = Locate(path, WinError::InvalidDrive);
+    Drive& drive = state.drives.at(location.letter);
+    struct stat st;
+    if (stat(HostOf(drive, location.levels).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        throw EInOutError(WinError::PathNotFound);
+    }
+    drive.current = location.levels;
+    state.current = location.letter;
+}
+
+std::string ResolveToHost(const std::string& path) {
+    Location location = Locate(path, WinError::PathNotFound);
+    return HostOf(State().drives.at(location.letter), location.levels);
+}
+
+std::string HostToWindows(const std::string& hostPath) {
+    Levels levels;
+    FoldLevels(hostPath, '/', levels);
+    return WindowsTextOf('C', levels);
+}

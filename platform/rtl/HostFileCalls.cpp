@@ -1,0 +1,82 @@
+#include "platform/rtl/HostFileCalls.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/WindowsErrors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void RaiseFromErrno(int err, const std::string& hostPath) {
+    throw EInOutError(WindowsErrorFromErrno(err, hostPath));
+}
+
+bool IsReadOnlyMode(mode_t mode) {
+    return (mode & 0222) == 0;
+}
+
+int OpenRetrying(const std::string& hostPath, int flags) {
+    int fd;
+    do {
+        fd = open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        RaiseFromErrno(errno, hostPath);
+    }
+    return fd;
+}
+
+} // namespace
+
+int OpenExistingHostFile(const std::string& hostPath, int accessFlags) {
+    int fd = OpenRetrying(hostPath, accessFlags);
+    struct stat st;
+    int code = 0;
+    if (fstat(fd, &st) != 0) {
+        code = WindowsErrorFromErrno(errno, hostPath);
+    } else if (S_ISDIR(st.st_mode) || (accessFlags != O_RDONLY && IsReadOnlyMode(st.st_mode))) {
+        code = WinError::AccessDenied;
+    }
+    if (code != 0) {
+        close(fd);
+        throw EInOutError(code);
+    }
+    return fd;
+}
+
+int CreateHostFile(const std::string& hostPath, int accessFlags) {
+    struct stat st;
+    if (stat(hostPath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
+        throw EInOutError(WinError::AccessDenied);
+    }
+    return OpenRetrying(hostPath, accessFlags | O_CREAT | O_TRUNC);
+}
+
+void WriteAllToHostFile(int fd, const void* buffer, std::size_t count,
+                        const std::string& hostPath) {
+    const char* next = static_cast<const char*>(buffer);
+    while (count > 0) {
+        ssize_t written = write(fd, next, count);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            RaiseFromErrno(errno, hostPath);
+        }
+        if (written == 0) {
+            throw EInOutError(WinError::DiskWriteShort);
+        }
+        next += written;
+        count -= static_cast<std::size_t>(written);
+    }
+}
+
+void CloseHostFile(int fd, const std::string& hostPath) {
+    // Linux releases the descriptor even when close reports an error; never retry it.
+    if (close(fd) != 0 && errno != EINTR) {
+        RaiseFromErrno(errno, hostPath);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// System calls shared by the file classes; each failure raises EInOutError with the
+// Windows code.
+
+// Opens an existing file (a folder fails with 5); flags are open(2) access flags. A file
+// opened for writing must not be read-only (5), as Windows enforces for everyone.
+int OpenExistingHostFile(const std::string& hostPath, int accessFlags);
+// Creates hostPath anew, emptying an existing file; a read-only one fails with 5.
+int CreateHostFile(const std::string& hostPath, int accessFlags);
+// Writes all count bytes; a write that makes no progress and reports no error raises 101.
+void WriteAllToHostFile(int fd, const void* buffer, std::size_t count, const std::string& hostPath);
+// Closes fd; a failure raises.
+void CloseHostFile(int fd, const std::string& hostPath);

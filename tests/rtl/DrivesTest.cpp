@@ -1,0 +1,160 @@
+#include "platform/rtl/Drives.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/WindowsErrors.h"
+#include "support/files/TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int CodeOf(void (*call)(const std::string&), const std::string& path) {
+    try {
+        call(path);
+    } catch (const EInOutError& error) {
+        return error.ErrorCode();
+    }
+    return 0;
+}
+
+void Resolve(const std::string& path) {
+    ResolveToHost(path);
+}
+
+class DrivesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(mkdir(c_.Host("a").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(c_.Host("a/b").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(d_.Host("in").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(d_.Host("in/deep").c_str(), 0755), 0);
+        MapDrive('d', d_.Host());
+    }
+    void TearDown() override { ResetDrives(); }
+
+    TempFolder c_;
+    TempFolder d_;
+};
+
+TEST_F(DrivesTest, StartsOnCAtTheWorkingFolder) {
+    ResetDrives();
+    EXPECT_EQ(Drives(), std::vector<char>{'C'});
+    EXPECT_EQ(CurrentDrive(), 'C');
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(CurrentFolder(), HostToWindows(cwd));
+    EXPECT_EQ(ResolveToHost("x.avi"), std::string(cwd) + "/x.avi");
+}
+
+TEST_F(DrivesTest, HostPathsHaveOneNameOnC) {
+    EXPECT_EQ(HostToWindows("/home/u/a.avi"), "C:\\home\\u\\a.avi");
+    EXPECT_EQ(HostToWindows("/"), "C:\\");
+    EXPECT_EQ(ResolveToHost("C:\\home\\u\\a.avi"), "/home/u/a.avi");
+    EXPECT_EQ(ResolveToHost("c:\\"), "/");
+}
+
+TEST_F(DrivesTest, MappedLettersAreListedAndCaseInsensitive) {
+    EXPECT_EQ(Drives(), (std::vector<char>{'C', 'D'}));
+    EXPECT_TRUE(DriveExists('d'));
+    EXPECT_TRUE(DriveExists('D'));
+    EXPECT_FALSE(DriveExists('E'));
+    EXPECT_EQ(CurrentFolderOf('d'), "D:\\");
+    EXPECT_EQ(ResolveToHost("d:\\in"), d_.Host("in"));
+}
+
+TEST_F(DrivesTest, ResolvesEveryFormOfPathText) {
+    ChangeFolder(c_.Win("a"));
+    ChangeFolder("D:\\in");
+    ChangeFolder("C:");
+    struct Case {
+        std::string path;
+        std::string host;
+    };
+    const std::vector<Case> cases = {
+        {c_.Win("a\\b\\f.txt"), c_.Host("a/b/f.txt")},
+        {"C:b\\f.txt", c_.Host("a/b/f.txt")},
+        {"b\\f.txt", c_.Host("a/b/f.txt")},
+        {"b/f.txt", c_.Host("a/b/f.txt")},
+        {".\\b\\.\\f.txt", c_.Host("a/b/f.txt")},
+        {"b\\\\\\f.txt", c_.Host("a/b/f.txt")},
+        {"..\\a\\b\\..\\f.txt", c_.Host("a/f.txt")},
+        {"\\tmp", "/tmp"},
+        {"\\..\\..\\tmp", "/tmp"},
+        {"D:f.txt", d_.Host("in/f.txt")},
+        {"D:deep\\f.txt", d_.Host("in/deep/f.txt")},
+        {"D:\\f.txt", d_.Host("f.txt")},
+        {"D:\\..\\..\\f.txt", d_.Host("f.txt")},
+        {"D:..\\..\\..", d_.Host()},
+        {"d:/in/deep/", d_.Host("in/deep")},
+        {"C:\\电影\\武侠.mkv", "/电影/武侠.mkv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ResolveToHost(c.path), c.host);
+    }
+}
+
+TEST_F(DrivesTest, EachDriveKeepsItsOwnCurrentFolder) {
+    ChangeFolder(c_.Win("a\\b"));
+    ChangeFolder("D:\\in\\deep");
+    EXPECT_EQ(CurrentDrive(), 'D');
+    EXPECT_EQ(CurrentFolder(), "D:\\in\\deep");
+    EXPECT_EQ(CurrentFolderOf('C'), c_.Win("a\\b"));
+    ChangeFolder("c:");
+    EXPECT_EQ(CurrentDrive(), 'C');
+    EXPECT_EQ(CurrentFolder(), c_.Win("a\\b"));
+    ChangeFolder("D:");
+    EXPECT_EQ(CurrentFolder(), "D:\\in\\deep");
+    ChangeFolder("..");
+    EXPECT_EQ(CurrentFolder(), "D:\\in");
+    ChangeFolder("\\");
+    EXPECT_EQ(CurrentFolder(), "D:\\");
+}
+
+TEST_F(DrivesTest, DoesNotFollowTheProcessWorkingFolder) {
+    std::string before = CurrentFolder();
+    std::filesystem::path cwd = std::filesystem::current_path();
+    ASSERT_EQ(chdir(c_.Host().c_str()), 0);
+    EXPECT_EQ(CurrentFolder(), before);
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+}
+
+TEST_F(DrivesTest, FailuresRaiseTheirCodeAndChangeNothing) {
+    ChangeFolder(c_.Win("a"));
+    WriteHostFile(c_.Host("file"), "x");
+    struct Case {
+        std::string path;
+        int changeCode;
+        int resolveCode;
+    };
+    const std::vector<Case> cases = {
+        {"E:", WinError::InvalidDrive, WinError::PathNotFound},
+        {"E:\\x", WinError::InvalidDrive, WinError::PathNotFound},
+        {"1:\\x", WinError::InvalidDrive, WinError::PathNotFound},
+        {"\\\\server\\share\\x", WinError::BadNetPath, WinError::BadNetPath},
+        {"//server/share", WinError::BadNetPath, WinError::BadNetPath},
+        {c_.Win("missing"), WinError::PathNotFound, 0},
+        {c_.Win("file"), WinError::PathNotFound, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(CodeOf(ChangeFolder, c.path), c.changeCode);
+        EXPECT_EQ(CodeOf(Resolve, c.path), c.resolveCode);
+        EXPECT_EQ(CurrentDrive(), 'C');
+        EXPECT_EQ(CurrentFolder(), c_.Win("a"));
+    }
+    EXPECT_EQ(CodeOf([](const std::string&) { CurrentFolderOf('q'); }, ""), WinError::InvalidDrive);
+}
+
+TEST_F(DrivesTest, ResetForgetsMappedDrivesAndFolders) {
+    ChangeFolder("D:\\in");
+    ResetDrives();
+    EXPECT_FALSE(DriveExists('D'));
+    EXPECT_EQ(CurrentDrive(), 'C');
+    EXPECT_EQ(CurrentFolder(), HostToWindows(std::filesystem::current_path()));
+}
+
+} // namespace

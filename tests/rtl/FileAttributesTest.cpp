@@ -1,0 +1,121 @@
+#include "platform/rtl/FileAttributes.h"
+
+#include "platform/rtl/Drives.h"
+#include "platform/rtl/WindowsErrors.h"
+#include "support/files/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t ModeOf(const std::string& hostPath) {
+    struct stat st;
+    EXPECT_EQ(stat(hostPath.c_str(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+class FileAttributesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteHostFile(t_.Host("file.txt"), "x");
+        WriteHostFile(t_.Host(".hidden"), "x");
+        ASSERT_EQ(mkdir(t_.Host("folder").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(t_.Host(".config").c_str(), 0755), 0);
+    }
+    void TearDown() override { ResetDrives(); }
+
+    TempFolder t_;
+};
+
+TEST_F(FileAttributesTest, ExistenceTellsFilesFromFolders) {
+    struct Case {
+        std::string path;
+        bool file;
+        bool folder;
+    };
+    const std::vector<Case> cases = {
+        {t_.Win("file.txt"), true, false},      {t_.Win("folder"), false, true},
+        {t_.Win("folder\\"), false, true},      {t_.Win("missing"), false, false},
+        {t_.Win("missing\\x"), false, false},   {"Q:\\x", false, false},
+        {"\\\\server\\share\\x", false, false}, {"C:\\", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(FileExists(c.path), c.file);
+        EXPECT_EQ(DirectoryExists(c.path), c.folder);
+    }
+}
+
+TEST_F(FileAttributesTest, ReportsReadOnlyHiddenAndDirectoryOnly) {
+    MakeReadOnly(t_.Host(".hidden"));
+    EXPECT_EQ(FileGetAttr(t_.Win("file.txt")), 0);
+    EXPECT_EQ(FileGetAttr(t_.Win(".hidden")), faReadOnly | faHidden);
+    EXPECT_EQ(FileGetAttr(t_.Win("folder")), faDirectory);
+    EXPECT_EQ(FileGetAttr(t_.Win(".config")), faDirectory | faHidden);
+    EXPECT_EQ(FileGetAttr(t_.Win("missing")), -1);
+    EXPECT_EQ(FileGetAttr("Q:\\x"), -1);
+}
+
+TEST_F(FileAttributesTest, AnyWriteBitMeansNotReadOnly) {
+    const std::string host = t_.Host("file.txt");
+    for (mode_t mode : {0200, 0020, 0002, 0644}) {
+        ASSERT_EQ(chmod(host.c_str(), mode), 0);
+        EXPECT_EQ(FileGetAttr(t_.Win("file.txt")) & faReadOnly, 0) << std::oct << mode;
+    }
+    ASSERT_EQ(chmod(host.c_str(), 0555), 0);
+    EXPECT_EQ(FileGetAttr(t_.Win("file.txt")) & faReadOnly, faReadOnly);
+}
+
+TEST_F(FileAttributesTest, ClearingReadOnlyAddsOwnerWriteAndKeepsTheRest) {
+    const std::string host = t_.Host(".hidden");
+    ASSERT_EQ(chmod(host.c_str(), 04751), 0);
+    ASSERT_EQ(FileSetAttr(t_.Win(".hidden"), faReadOnly | faHidden), 0);
+    EXPECT_EQ(ModeOf(host), mode_t{04551});
+    int attr = FileGetAttr(t_.Win(".hidden"));
+    ASSERT_EQ(FileSetAttr(t_.Win(".hidden"), attr & ~faReadOnly), 0);
+    EXPECT_EQ(ModeOf(host), mode_t{04751});
+    EXPECT_EQ(FileGetAttr(t_.Win(".hidden")), faHidden);
+    EXPECT_EQ(FileSetAttr(t_.Win("missing"), 0), WinError::FileNotFound);
+    EXPECT_EQ(FileSetAttr("Q:\\x", 0), WinError::PathNotFound);
+}
+
+TEST_F(FileAttributesTest, CreatesOneFolderLevel) {
+    EXPECT_TRUE(CreateDir(t_.Win("new")));
+    EXPECT_TRUE(DirectoryExists(t_.Win("new")));
+    EXPECT_FALSE(CreateDir(t_.Win("new")));
+    EXPECT_FALSE(CreateDir(t_.Win("a\\b")));
+    EXPECT_FALSE(CreateDir(t_.Win("file.txt")));
+    EXPECT_FALSE(CreateDir("Q:\\new"));
+    EXPECT_FALSE(CreateDir("\\\\server\\share\\new"));
+}
+
+TEST_F(FileAttributesTest, DeletesWritableFilesOnly) {
+    EXPECT_TRUE(DeleteFile(t_.Win("file.txt")));
+    EXPECT_FALSE(HostExists(t_.Host("file.txt")));
+    EXPECT_FALSE(DeleteFile(t_.Win("file.txt")));
+    EXPECT_FALSE(DeleteFile(t_.Win("folder")));
+    EXPECT_TRUE(HostExists(t_.Host("folder")));
+    MakeReadOnly(t_.Host(".hidden"));
+    EXPECT_FALSE(DeleteFile(t_.Win(".hidden")));
+    EXPECT_TRUE(HostExists(t_.Host(".hidden")));
+    EXPECT_FALSE(DeleteFile("Q:\\x"));
+}
+
+TEST_F(FileAttributesTest, SameHostFileSeesThroughSpellingsAndLinks) {
+    ASSERT_EQ(symlink(t_.Host("file.txt").c_str(), t_.Host("link").c_str()), 0);
+    ASSERT_EQ(link(t_.Host("file.txt").c_str(), t_.Host("hard").c_str()), 0);
+    MapDrive('D', t_.Host());
+    ChangeFolder(t_.Win("folder"));
+    EXPECT_TRUE(SameHostFile(t_.Win("file.txt"), "..\\file.txt"));
+    EXPECT_TRUE(SameHostFile(t_.Win("file.txt"), "D:\\file.txt"));
+    EXPECT_TRUE(SameHostFile(t_.Win("file.txt"), t_.Win("link")));
+    EXPECT_TRUE(SameHostFile(t_.Win("file.txt"), t_.Win("hard")));
+    EXPECT_TRUE(SameHostFile(t_.Win("none"), "D:\\none"));
+    EXPECT_FALSE(SameHostFile(t_.Win("file.txt"), t_.Win(".hidden")));
+    EXPECT_FALSE(SameHostFile(t_.Win("none"), t_.Win("other")));
+    EXPECT_FALSE(SameHostFile("Q:\\x", "Q:\\x"));
+}
+
+} // namespace
