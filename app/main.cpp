@@ -1,1 +1,16 @@
-int main() { return 0; }
+#include "SaveDialog/TForm2.h"
+#include "main_window/TForm1.h"
+#include "platform/rtl/NumberConversion.h"
+#include "platform/vcl/TApplication.h"
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    LoadLocaleFormats();
+    Application->Initialize();
+    Application->SetTitle("Mizbo");
+    Application->SetHelpFile("");
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->Run();
+    return 0;
+}

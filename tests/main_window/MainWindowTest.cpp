@@ -1,0 +1,62 @@
+#include "WindowFixture.h"
+
+#include <QWidget>
+
+namespace {
+
+using MainWindow = WindowTest;
+
+TEST_F(MainWindow, FirstDisplay) {
+    EXPECT_EQ(form1->Caption(), "Mizbo1.31beta");
+    EXPECT_EQ(form1->PageControl1->ActivePage(), form1->TabSheet1);
+    for (TEdit* edit :
+         {form1->Edit1, form1->Edit2, form1->Edit3, form1->Edit4, form1->Edit5, form1->Edit6}) {
+        EXPECT_EQ(edit->Text(), "") << edit->Name();
+    }
+    EXPECT_EQ(form1->Label6->Caption(), "MB");
+    EXPECT_EQ(form1->Label2->Caption(), "");
+    EXPECT_EQ(form1->Label3->Caption(), "");
+    EXPECT_EQ(form1->Label7->Caption(), "");
+    EXPECT_FALSE(form1->CheckBox1->Checked());
+    EXPECT_TRUE(form1->ProgressBar1->Visible());
+    EXPECT_EQ(form1->ProgressBar1->Position(), 0);
+    EXPECT_EQ(form1->ProgressBar1->Min(), 0);
+    EXPECT_EQ(form1->ProgressBar1->Max(), 10000);
+    EXPECT_EQ(form1->OpenDialog1->Filter(), "所有文件(*.*)|*.*");
+    EXPECT_FALSE(form2->Visible());
+    EXPECT_EQ(form1->SizeUnitCounter(), 0);
+    EXPECT_EQ(form1->PieceSize(), 0);
+    EXPECT_EQ(form1->SavedExtension(), "");
+    EXPECT_EQ(form1->Widget()->width(), 405);
+    EXPECT_EQ(form1->Widget()->height(), 268);
+    EXPECT_TRUE(modal.Boxes().empty());
+}
+
+TEST_F(MainWindow, TabChangesSetTheBarAndTheFilter) {
+    struct Step {
+        int page;
+        bool barVisible;
+        const char* filter;
+    };
+    const Step steps[] = {
+        {1, true, "001文件(*.001)|*.001"}, {2, false, "所有文件(*.*)|*.*"},
+        {0, true, "所有文件(*.*)|*.*"},    {3, false, "所有文件(*.*)|*.*"},
+        {1, true, "001文件(*.001)|*.001"}, {3, false, "所有文件(*.*)|*.*"},
+    };
+    for (const Step& step : steps) {
+        form1->ProgressBar1->SetPosition(10000);
+        ShowPage(step.page);
+        EXPECT_EQ(form1->PageControl1->ActivePageIndex(), step.page);
+        EXPECT_EQ(form1->ProgressBar1->Visible(), step.barVisible) << step.page;
+        EXPECT_EQ(form1->OpenDialog1->Filter(), step.filter) << step.page;
+        EXPECT_EQ(form1->ProgressBar1->Position(), 0) << step.page;
+    }
+}
+
+TEST_F(MainWindow, ClickOnThePageInFrontRunsNothing) {
+    form1->ProgressBar1->SetPosition(10000);
+    ShowPage(0);
+    EXPECT_EQ(form1->ProgressBar1->Position(), 10000);
+}
+
+} // namespace
