@@ -1,0 +1,168 @@
+#include "WindowFixture.h"
+#include "platform/rtl/Drives.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <filesystem>
+
+namespace {
+
+// The chooser with a second drive D: mapped to a folder of its own, and C: current in
+// the test's folder, which holds the subfolders "alpha" and "beta".
+class FolderChooser : public WindowTest {
+protected:
+    FolderChooser() {
+        std::filesystem::create_directories(dDrive.Host("deep"));
+        std::filesystem::create_directories(dir.Host("alpha"));
+        std::filesystem::create_directories(dir.Host("beta"));
+        MapDrive('D', dDrive.Host());
+        ChangeFolder(dir.Win());
+        // Made again so that it starts on the drive state above, as at start-up.
+        form2 = std::make_unique<TForm2>();
+        Form2 = form2.get();
+    }
+
+    // Clicks a choose button; while the chooser is shown, runs whileShown.
+    void Choose(TButton* button, std::function<void()> whileShown) {
+        modal.WhileModal([whileShown](TForm&) { whileShown(); });
+        button->Click();
+    }
+
+    // Opens the listed folder called name, as a double click does.
+    void Open(const std::string& name) {
+        auto* list = static_cast<QListWidget*>(form2->DirectoryListBox1->Widget());
+        QList<QListWidgetItem*> items =
+            list->findItems(QString::fromStdString(name), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name;
+        form2->DirectoryListBox1->OpenItem(list->row(items.front()));
+    }
+
+    TempFolder dDrive;
+};
+
+TEST_F(FolderChooser, OpensOnTheDriveOfTheTypedFolder) {
+    struct Case {
+        const char* typed;
+        char drive;
+        bool openedD; // on D:'s current folder rather than the folder opened last on C:
+    };
+    const Case cases[] = {
+        {"", 'C', false},
+        {"out\\new", 'C', false},
+        {"\\out", 'C', false},
+        {"C:\\elsewhere", 'C', false},
+        {"c:\\elsewhere", 'C', false},
+        {"x", 'C', false},
+        {"D:\\not\\there", 'D', true},
+        {"d:", 'D', true},
+    };
+    for (const Case& c : cases) {
+        ChangeFolder(dir.Win());
+        form2 = std::make_unique<TForm2>();
+        Form2 = form2.get();
+        form1->Edit4->SetText("");
+        Choose(form1->Button2, [] {});
+        Open("alpha"); // the folder opened last on C:, whatever the field names
+        form2->Close();
+
+        form1->Edit4->SetText(c.typed);
+        std::string shownDrive, shownFolder;
+        Choose(form1->Button2, [&] {
+            shownDrive = std::string(1, form2->DriveComboBox1->Drive());
+            shownFolder = form2->DirectoryListBox1->Directory();
+        });
+        EXPECT_EQ(shownDrive, std::string(1, c.drive)) << c.typed;
+        EXPECT_EQ(shownFolder, c.openedD ? "D:\\" : dir.Win("alpha")) << c.typed;
+        EXPECT_EQ(CurrentFolder(), shownFolder) << c.typed;
+        EXPECT_EQ(form1->Edit4->Text(), c.typed) << "closed without OK";
+    }
+    EXPECT_TRUE(modal.Boxes().empty());
+}
+
+TEST_F(FolderChooser, ADriveThatCannotBeMadeCurrentShowsTheErrorAndNoChooser) {
+    for (const char* typed : {"\\\\server\\share\\x", "Q:\\x", "q:"}) {
+        form1->Edit4->SetText(typed);
+        modal.Answer(mrOk);
+        form1->Button2->Click();
+        EXPECT_EQ(form1->Edit4->Text(), typed);
+        EXPECT_EQ(CurrentFolder(), dir.Win()) << typed;
+    }
+    EXPECT_EQ(modal.Boxes(), std::vector<Box>(3, ErrorBox("I/O error 15")));
+    EXPECT_TRUE(modal.ModalForms().empty());
+}
+
+TEST_F(FolderChooser, OkWritesTheOpenFolderIntoTheTabInFront) {
+    // Without opening anything: the folder the list shows open.
+    Choose(form1->Button2, [&] { form2->Button1->Click(); });
+    EXPECT_EQ(form1->Edit4->Text(), dir.Win());
+    EXPECT_FALSE(form2->Visible());
+
+    // A highlighted folder that was not opened is not taken.
+    Choose(form1->Button2, [&] {
+        Open("beta");
+        static_cast<QListWidget*>(form2->DirectoryListBox1->Widget())->setCurrentRow(0);
+        form2->Button1->Click();
+    });
+    EXPECT_EQ(form1->Edit4->Text(), dir.Win("beta"));
+
+    // A root keeps its backslash.
+    form1->Edit4->SetText("D:\\");
+    Choose(form1->Button2, [&] {
+        Open("deep");
+        Open("D:\\");
+        form2->Button1->Click();
+    });
+    EXPECT_EQ(form1->Edit4->Text(), "D:\\");
+    EXPECT_EQ(form1->Edit6->Text(), "");
+}
+
+TEST_F(FolderChooser, OkOnTheJoinTabWritesOnlyItsFolderAndRefreshesTheSplitTab) {
+    std::string source = MakeSource("a.bin", 3000);
+    form1->Edit1->SetText(source);
+    form1->Edit4->SetText("C:\\typed\\for\\the\\split");
+    ShowPage(1);
+    Choose(form1->Button5, [&] {
+        Open("alpha");
+        form2->Button1->Click();
+    });
+    EXPECT_EQ(form1->Edit6->Text(), dir.Win("alpha"));
+    EXPECT_EQ(form1->Edit4->Text(), dir.Win() + "\\") << "Edit6's change runs Edit1Change";
+
+    // The same folder again changes nothing, so the split tab is not refreshed.
+    form1->Edit4->SetText("C:\\typed\\again");
+    Choose(form1->Button5, [&] { form2->Button1->Click(); });
+    EXPECT_EQ(form1->Edit6->Text(), dir.Win("alpha"));
+    EXPECT_EQ(form1->Edit4->Text(), "C:\\typed\\again");
+}
+
+TEST_F(FolderChooser, TheCloseBoxAndEscWriteNothingAndTheNextUseOpensWhereTheLastLeft) {
+    Choose(form1->Button2, [&] {
+        Open("beta");
+        QTest::keyClick(form2->Widget(), Qt::Key_Escape);
+        EXPECT_TRUE(form2->Visible()) << "Esc does nothing";
+        form2->Widget()->close(); // the close box
+    });
+    EXPECT_EQ(form1->Edit4->Text(), "");
+    EXPECT_EQ(CurrentFolder(), dir.Win("beta"));
+
+    std::string reopened;
+    Choose(form1->Button2, [&] { reopened = form2->DirectoryListBox1->Directory(); });
+    EXPECT_EQ(reopened, dir.Win("beta"));
+}
+
+TEST_F(FolderChooser, KeepsItsPlaceAndSizeBetweenUses) {
+    Choose(form1->Button2, [&] {
+        form2->Widget()->move(50, 60);
+        form2->Widget()->resize(120, 100);
+    });
+    QPoint place;
+    QSize size;
+    Choose(form1->Button2, [&] {
+        place = form2->Widget()->pos();
+        size = form2->Widget()->size();
+    });
+    EXPECT_EQ(place, QPoint(50, 60));
+    EXPECT_EQ(size, QSize(120, 100));
+}
+
+} // namespace
