@@ -17,6 +17,6 @@ TImage::TImage(QWidget* widget)
     // The bottom-left pixel names the colour that lets the page show through.
     QImage image = picture.toImage();
     QColor ground = image.pixelColor(0, image.height() - 1);
-    picture.setMask(picture.createMaskFromColor(ground, Qt::MaskOutColor));
+    picture.setMask(picture.createMaskFromColor(ground, Qt::MaskInColor));
     label->setPixmap(picture);
 }
