@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +42,36 @@ TEST(ScriptedModal, EscAnswersNoToAQuestionAndOkToANotice) {
     EXPECT_EQ(MessageDlg("q", mtConfirmation, mbYes | mbNo, 0), mrNo);
     EXPECT_EQ(MessageDlg("n", mtWarning, mbOK, 0), mrOk);
     EXPECT_EQ(MessageDlg("q", mtConfirmation, mbYes | mbNo, 0), mrCancel);
+}
+
+TEST(ScriptedModal, ABoxWithoutAnAnswerFailsTheTestAndAnswersNo) {
+    int answer = mrNone;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedModal modal;
+            answer = MessageDlg("覆盖吗？", mtConfirmation, mbYes | mbNo, 0);
+        },
+        "unscripted message box");
+    EXPECT_EQ(answer, mrNo);
+}
+
+TEST(ScriptedModal, AnAnswerLeftUnusedFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedModal modal;
+            modal.Answer(mrYes);
+        },
+        "left unused");
+}
+
+TEST(ScriptedModal, AnAnswerThatIsNoButtonOfTheBoxFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedModal modal;
+            modal.Answer(mrYes);
+            MessageDlg("容量无效", mtWarning, mbOK, 0);
+        },
+        "is no button");
 }
 
 // What the real box showed and how it was left, seen from inside its modal loop.
