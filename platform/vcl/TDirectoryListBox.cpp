@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Drives.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileAttributes.h"
 #include "platform/rtl/FolderListing.h"
 #include "platform/vcl/TApplication.h"
 
@@ -126,6 +127,10 @@ void TDirectoryListBox::Fill() {
         // A folder that can be entered but not read shows no subfolders.
     }
     for (const std::string& name : subfolders) {
+        // Hidden folders stay out of the list, as the system's own folder lists keep them.
+        if ((FileGetAttr(JoinLevel(directory_, name)) & faHidden) != 0) {
+            continue;
+        }
         add(style->standardIcon(QStyle::SP_DirClosedIcon), name, JoinLevel(directory_, name),
             depth + 1);
     }

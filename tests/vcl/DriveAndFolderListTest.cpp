@@ -17,11 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Drive D: is a test folder holding the folders a (with x and y), B and c, and a file.
+// Drive D: is a test folder holding the folders a (with x and y), B and c, a hidden
+// folder .cache, and a file.
 class DriveAndFolderList : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* folder : {"a/x", "a/y", "B", "c"}) {
+        for (const char* folder : {"a/x", "a/y", "B", "c", ".cache"}) {
             fs::create_directories(d_.Host(folder));
         }
         WriteHostFile(d_.Host("file.txt"), "not a folder");
