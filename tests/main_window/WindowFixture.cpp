@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "platform/rtl/Drives.h"
+#include "platform/rtl/NumberConversion.h"
 #include "platform/vcl/TApplication.h"
 
 #include <QLineEdit>
@@ -42,6 +43,14 @@ std::string WindowTest::MakeSource(const std::string& name, std::int64_t size) {
         WriteHostFile(dir.Host(name), PatternBytes(static_cast<std::size_t>(size)));
     }
     return dir.Win(name);
+}
+
+UseDecimalSeparator::UseDecimalSeparator(char separator) : before_(DecimalSeparator()) {
+    SetDecimalSeparator(separator);
+}
+
+UseDecimalSeparator::~UseDecimalSeparator() {
+    SetDecimalSeparator(before_);
 }
 
 Box Warning(const std::string& text) {

@@ -29,6 +29,18 @@ protected:
     std::unique_ptr<TForm2> form2;
 };
 
+// The locale's decimal separator is separator while it lives, and as before afterwards.
+class UseDecimalSeparator {
+public:
+    explicit UseDecimalSeparator(char separator);
+    ~UseDecimalSeparator();
+    UseDecimalSeparator(const UseDecimalSeparator&) = delete;
+    UseDecimalSeparator& operator=(const UseDecimalSeparator&) = delete;
+
+private:
+    char before_;
+};
+
 // A warning box with OK, as the window shows them.
 Box Warning(const std::string& text);
 Box Information(const std::string& text);

@@ -119,6 +119,9 @@ void ScriptedModal::WhileModal(std::function<void(TForm&)> whileShown) {
 
 int ScriptedModal::MessageBox(const MessageBoxRequest& request) {
     boxes_.push_back({request.type, request.caption, request.text, request.buttons});
+    if (onBox_) {
+        onBox_(boxes_.back());
+    }
     int fallback = (request.buttons & mbNo) ? mrNo : mrOk;
     const BoxAnswer* answer = script_.empty() ? nullptr : std::get_if<BoxAnswer>(&script_.front());
     if (answer == nullptr) {

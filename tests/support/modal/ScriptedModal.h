@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     // The next modal form runs whileShown while it is shown; the seam then closes it if
     // it is still open.
     void WhileModal(std::function<void(TForm&)> whileShown);
+    // shown runs for every message box from now on, while the box is up, before it is
+    // answered: the window's state at that moment can be looked at.
+    void OnBox(std::function<void(const Box&)> shown) { onBox_ = std::move(shown); }
 
     const std::vector<Box>& Boxes() const { return boxes_; }
     const std::vector<OpenDialogRequest>& OpenDialogs() const { return openDialogs_; }
@@ -86,4 +90,5 @@ private:
     std::vector<Box> boxes_;
     std::vector<OpenDialogRequest> openDialogs_;
     std::vector<std::string> modalForms_;
+    std::function<void(const Box&)> onBox_;
 };
