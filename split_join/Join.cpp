@@ -85,7 +85,7 @@ JoinOutcome JoinPieces(OperationUi& ui, const JoinRequest& request) {
 
     std::string extension = request.extension;
     if (extension.empty() || extension.front() != '.') {
-        extension.insert(0, ".");
+        extension = "." + extension;
     }
     std::string fileName = ReplaceLastExtension(request.firstPiece, extension);
     CreateFolderChain(request.targetFolder);
