@@ -1,6 +1,7 @@
 """The real mizbo binary on an X session, driven as a person would: clicks, keys, boxes."""
 
 import os
+import time
 
 from window_definition import WindowDefinition
 from xsession import WAIT_SECONDS, XSessionError, stop_process, wait_for
@@ -14,6 +15,9 @@ PAGE_OFFSET = (2, 27)
 TAB_WIDTH = 70
 # The open dialog's caption: the program gives it no title of its own.
 OPEN_DIALOG = "Open"
+# After a modal window goes, the window under it takes the input back a moment later; a
+# click sent sooner can still meet the modal state and be dropped.
+SETTLE_SECONDS = 0.3
 
 
 def binary_path():
@@ -122,7 +126,7 @@ class MizboApp:
         box = self.wait_box(caption)
         self.session.activate(box)
         self.session.key(*keys)
-        self.session.wait_window_gone(box)
+        self.back_from(box)
 
     def choose_file(self, host_path):
         """Answers the open dialog by typing the file's host path into its name field."""
@@ -131,11 +135,17 @@ class MizboApp:
         self.session.key("ctrl+a")
         self.session.type_text(host_path)
         self.session.key("Return")
-        self.session.wait_window_gone(dialog)
+        self.back_from(dialog)
 
     def close_box(self, caption):
         """Closes the box by its close box, through the window manager."""
         box = self.wait_box(caption)
         self.session.close_by_window_manager(box)
-        self.session.wait_window_gone(box)
+        self.back_from(box)
 
+    def back_from(self, modal_window):
+        """Waits for a modal window to go and the window under it to take the input again."""
+        self.session.wait_window_gone(modal_window)
+        wait_for("the window under it to be active again",
+                 lambda: self.session.active_window() not in (None, modal_window))
+        time.sleep(SETTLE_SECONDS)

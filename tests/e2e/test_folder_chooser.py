@@ -26,7 +26,7 @@ class FolderChooserTest(MizboCase):
         self.session.click(chooser, *_first_item(places))
         self.app.key("End", "Return")
         self.session.click(chooser, *places["Button1"].centre)
-        self.session.wait_window_gone(chooser)
+        self.app.back_from(chooser)
 
         self.app.key("alt+c")
         self.app.answer("Information", "Return")

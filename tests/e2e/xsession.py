@@ -190,6 +190,10 @@ class XSession:
         """What the close box does: the window manager asks the window to close."""
         self.tool(["wmctrl", "-i", "-c", hex(window_id)])
 
+    def active_window(self):
+        code, out = self.tool(["xdotool", "getactivewindow"], check=False)
+        return int(out) if code == 0 and out.strip() else None
+
     def activate(self, window_id):
         self.tool(["wmctrl", "-i", "-a", hex(window_id)])
 
