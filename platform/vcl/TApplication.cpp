@@ -1,5 +1,6 @@
 #include "platform/vcl/TApplication.h"
 
+#include "platform/rtl/NumberConversion.h"
 #include "platform/vcl/ModalSeam.h"
 #include "platform/vcl/TForm.h"
 
@@ -34,6 +35,7 @@ TApplication::TApplication(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The definitions ask for the Windows face, which Linux lacks.
     QFont::insertSubstitution("MS Sans Serif", "WenQuanYi Micro Hei");
+    LoadLocaleFormats();
     Application = this;
 }
 
@@ -48,6 +50,14 @@ void TApplication::SetTitle(const std::string& title) {
     title_ = title;
     // Not the display name: Qt would append that to every window caption.
     QApplication::setApplicationName(QString::fromStdString(title));
+}
+
+void TApplication::SetVersion(const std::string& version) {
+    QApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
+std::string TApplication::Version() const {
+    return QApplication::applicationVersion().toStdString();
 }
 
 TForm* TApplication::MainForm() const {

@@ -12,7 +12,7 @@ class TForm;
 // The application object: title, forms, message loop and the default error box.
 class TApplication {
 public:
-    // Makes the Qt application when there is none yet.
+    // Makes the Qt application when there is none yet, and reads the user's locale.
     TApplication(int& argc, char** argv);
     ~TApplication();
 
@@ -22,6 +22,9 @@ public:
     void SetTitle(const std::string& title);
     const std::string& HelpFile() const { return helpFile_; }
     void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }
+    // The program's version, where Windows keeps it in the executable's version record.
+    void SetVersion(const std::string& version);
+    std::string Version() const;
 
     // Creates a form owned by the application; the first is the main form.
     template <class T> void CreateForm(T*& reference) {
