@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -57,6 +59,27 @@ TEST_F(MainWindow, ClickOnThePageInFrontRunsNothing) {
     form1->ProgressBar1->SetPosition(10000);
     ShowPage(0);
     EXPECT_EQ(form1->ProgressBar1->Position(), 10000);
+}
+
+TEST_F(MainWindow, AcceleratorsPressOnlyTheButtonsOfThePageInFront) {
+    std::string piece = MakeSource("x.001", 10);
+    QApplication::setActiveWindow(form1->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1->Widget()));
+    ShowPage(1);
+    modal.ChooseFile(piece);
+    QTest::keyClick(form1->Widget(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(form1->Edit3->Text(), piece);
+    EXPECT_EQ(form1->Edit1->Text(), "");
+    EXPECT_EQ(modal.OpenDialogs().at(0).filter, "001文件(*.001)|*.001");
+
+    // The split button's letter does nothing here.
+    QTest::keyClick(form1->Widget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(modal.Boxes().empty());
+
+    ShowPage(0);
+    modal.Answer(mrOk);
+    QTest::keyClick(form1->Widget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(modal.Boxes(), std::vector<Box>{Warning("输入不能为空")});
 }
 
 } // namespace
