@@ -33,27 +33,21 @@ TextFile::~TextFile() {
 
 void TextFile::Create(const std::string& path) {
     std::string host = ResolveToHost(path);
-    int fd = CreateHostFile(host, O_WRONLY);
-    if (fd_ >= 0) {
-        close(fd_);
-    }
-    fd_ = fd;
-    hostPath_ = host;
-    writing_ = true;
-    buffer_.clear();
-    readPos_ = 0;
-    atTextEnd_ = false;
+    Attach(CreateHostFile(host, O_WRONLY), host, true);
 }
 
 void TextFile::Open(const std::string& path) {
     std::string host = ResolveToHost(path);
-    int fd = OpenExistingHostFile(host, O_RDONLY);
+    Attach(OpenExistingHostFile(host, O_RDONLY), host, false);
+}
+
+void TextFile::Attach(int fd, const std::string& hostPath, bool writing) {
     if (fd_ >= 0) {
         close(fd_);
     }
     fd_ = fd;
-    hostPath_ = host;
-    writing_ = false;
+    hostPath_ = hostPath;
+    writing_ = writing;
     buffer_.clear();
     readPos_ = 0;
     atTextEnd_ = false;

@@ -27,6 +27,9 @@ public:
     bool IsOpen() const;
 
 private:
+    // Takes an opened descriptor in place of the one held, if any.
+    void Attach(int fd, const std::string& hostPath, bool writing);
+
     int fd_ = -1;
     bool writing_ = false;
     std::string buffer_;
