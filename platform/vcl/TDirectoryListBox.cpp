@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -19,9 +21,11 @@ constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kIndentPixels = 8;
 
 // Indents each entry by its depth, so the levels read as a tree; the text stays the name.
+// A row height above zero is every row's height, whatever the font and icon ask for.
 class IndentDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    IndentDelegate(QObject* parent, int rowHeight)
+        : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -33,8 +37,14 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.rwidth() += kIndentPixels * index.data(kDepthRole).toInt();
+        if (rowHeight_ > 0) {
+            size.setHeight(rowHeight_);
+        }
         return size;
     }
+
+private:
+    int rowHeight_;
 };
 
 // Enter opens the highlighted folder while the list has the focus.
@@ -68,7 +78,13 @@ std::string JoinLevel(const std::string& folder, const std::string& name) {
 
 TDirectoryListBox::TDirectoryListBox(QWidget* widget)
     : TControl(widget), list_(qobject_cast<QListWidget*>(widget)), directory_(CurrentFolder()) {
-    list_->setItemDelegate(new IndentDelegate(list_));
+    int rowHeight = list_->property("ItemHeight").toInt();
+    list_->setItemDelegate(new IndentDelegate(list_, rowHeight));
+    if (rowHeight > 0) {
+        // The icons shrink to the row rather than overlap the rows around.
+        int side = std::min(rowHeight, list_->style()->pixelMetric(QStyle::PM_SmallIconSize));
+        list_->setIconSize(QSize(side, side));
+    }
     list_->installEventFilter(new EnterOpens(list_, this));
     QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this](QListWidgetItem* item) {
         int row = list_->row(item);

@@ -8,7 +8,8 @@ class QListWidget;
 
 // The open folder's levels from the root down, then its subfolders sorted by name, the
 // open folder highlighted (QListWidget). A click or the arrows only highlight; a double
-// click or Enter opens the highlighted folder, which becomes the current folder.
+// click or Enter opens the highlighted folder, which becomes the current folder. The
+// definition's dynamic property ItemHeight (int, pixels), when given, is every row's height.
 class TDirectoryListBox : public TControl {
 public:
     explicit TDirectoryListBox(QWidget* widget);

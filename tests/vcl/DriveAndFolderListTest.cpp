@@ -31,7 +31,9 @@ protected:
         form_ = std::make_unique<CodeForm>("Form2", [](QWidget* window) {
             window->resize(162, 212);
             Child<QComboBox>(window, "DriveComboBox1")->setGeometry(8, 8, 145, 19);
-            Child<QListWidget>(window, "DirectoryListBox1")->setGeometry(8, 32, 145, 137);
+            auto* list = Child<QListWidget>(window, "DirectoryListBox1");
+            list->setGeometry(8, 32, 145, 137);
+            list->setProperty("ItemHeight", 16);
         });
         drives_ = form_->Get<TDriveComboBox>("DriveComboBox1");
         folders_ = form_->Get<TDirectoryListBox>("DirectoryListBox1");
@@ -159,6 +161,19 @@ TEST_F(DriveAndFolderList, ADoubleClickOpensTheFolder) {
     EXPECT_EQ(folders_->Directory(), "D:\\");
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, onA);
     EXPECT_EQ(folders_->Directory(), "D:\\a");
+}
+
+TEST_F(DriveAndFolderList, EveryRowIsTheDefinitionsItemHeightAndItsIconFits) {
+    drives_->SetDrive('D');
+    folders_->OpenItem(RowOf("a"));
+    ShowWindow();
+    ASSERT_EQ(List()->count(), 4);
+    for (int row = 0; row < List()->count(); ++row) {
+        QRect place = List()->visualItemRect(List()->item(row));
+        EXPECT_EQ(place.height(), 16) << "row " << row;
+        EXPECT_EQ(place.top(), 16 * row) << "row " << row;
+    }
+    EXPECT_LE(List()->iconSize().height(), 16);
 }
 
 TEST_F(DriveAndFolderList, AFolderGoneMeanwhileShowsTheErrorAndKeepsTheList) {
