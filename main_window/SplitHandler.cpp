@@ -5,6 +5,8 @@
 #include "platform/vcl/MessageDlg.h"
 #include "split_join/Split.h"
 
+#include <cstdint>
+
 void TForm1::Button3Click(TObject*) {
     ProgressBar1->SetPosition(ProgressBar1->Min());
     if (Label2->Caption() == "0") {
@@ -24,11 +26,13 @@ void TForm1::Button3Click(TObject*) {
         Edit5->Clear();
         return;
     }
-    if (StrToInt(Label7->Caption()) > 999) {
+    // Sources past 2 GiB can show counts past the 32-bit range.
+    std::int64_t count = StrToInt64(Label7->Caption());
+    if (count > 999) {
         MessageDlg("生成文件最多为999个!", mtWarning, mbOK, 0);
         return;
     }
-    if (StrToInt(Label7->Caption()) >= 100 &&
+    if (count >= 100 &&
         MessageDlg("生成文件数目过多，继续吗？", mtWarning, mbYes | mbNo, 0) == mrNo) {
         return;
     }

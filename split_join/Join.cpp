@@ -39,18 +39,26 @@ std::int64_t CountPieces(const std::string& firstPiece) {
     return k;
 }
 
-// Whether target is a file the join reads or deletes: a piece up to the number after the
-// last one (which would become a piece once created), or the extension file it deletes.
+// Whether target is, or would become, a file the join reads or deletes: a piece up to two
+// numbers past the last one (created there, the joined file would extend the set, also
+// when the set gains a piece meanwhile), or the extension file it deletes. A file of the set's
+// folder is matched by name with case ignored, however the folder is spelt, as on the
+// case-insensitive disks users carry.
 bool TargetInPieceSet(const JoinRequest& request, const std::string& target, std::int64_t n) {
     if (EqualIgnoringCase(target, request.firstPiece)) {
         return true;
     }
-    for (std::int64_t k = 1; k <= n; ++k) {
-        if (SameHostFile(target, PiecePathForReading(request.firstPiece, k))) {
+    const bool inSetFolder = SameHostFolder(FolderPart(target), FolderPart(request.firstPiece));
+    auto isTarget = [&](const std::string& file) {
+        return SameHostFile(target, file) ||
+               (inSetFolder && EqualIgnoringCase(FileNamePart(target), FileNamePart(file)));
+    };
+    for (std::int64_t k = 1; k <= n + 1; ++k) {
+        if (isTarget(PiecePathForReading(request.firstPiece, k))) {
             return true;
         }
     }
-    return request.deletePieces && SameHostFile(target, ExtensionFilePath(request.firstPiece));
+    return request.deletePieces && isTarget(ExtensionFilePath(request.firstPiece));
 }
 
 void DeleteUnlessDeclined(OperationUi& ui, const std::string& path) {
@@ -121,6 +129,11 @@ JoinOutcome JoinPieces(OperationUi& ui, const JoinRequest& request) {
     for (std::int64_t k = 2; FileExists(piecePath); ++k) {
         BinaryFile piece;
         piece.Open(piecePath);
+        // Reading the joined file into itself would never end: the set ends before it.
+        if (piece.SameFileAs(joined)) {
+            piece.Close();
+            break;
+        }
         SetProgressStep(bar, piece.Size() * n, CopyBlock);
         AppendPiece(piece, joined, buffer.get(), bar);
         piece.Close();

@@ -52,11 +52,7 @@ void SplitFile(OperationUi& ui, const SplitRequest& request) {
     source.Open(request.source);
 
     std::int64_t size = source.Size();
-    if (size == 0) {
-        ui.Show("不能切割零字节文件！", BoxKind::Warning, BoxButtons::Ok);
-        return;
-    }
-    if (WritesOverSource(request, size)) {
+    if (size > 0 && WritesOverSource(request, size)) {
         ui.Show("目标文件不能与源文件名称相同!", BoxKind::Warning, BoxButtons::Ok);
         return;
     }
@@ -103,6 +99,11 @@ void SplitFile(OperationUi& ui, const SplitRequest& request) {
         piece.Close();
     }
     source.Close();
+    // Found empty, however late: there is no piece to name the extension file after.
+    if (piecePath.empty()) {
+        ui.Show("不能切割零字节文件！", BoxKind::Warning, BoxButtons::Ok);
+        return;
+    }
 
     WriteExtensionFile(ExtensionFilePath(piecePath), ExtensionLine(request.source));
     bar.SetPosition(bar.Max());

@@ -43,7 +43,7 @@ BinaryFile::~BinaryFile() {
 }
 
 void BinaryFile::Open(const std::string& path) {
-    std::string host = ResolveToHost(path);
+    std::string host = ResolveFileToHost(path);
     int fd = OpenExistingHostFile(host, AccessFlagsOf(processOpenMode));
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     if (fd_ >= 0) {
@@ -54,7 +54,7 @@ void BinaryFile::Open(const std::string& path) {
 }
 
 void BinaryFile::Create(const std::string& path) {
-    std::string host = ResolveToHost(path);
+    std::string host = ResolveFileToHost(path);
     int fd = CreateHostFile(host, O_RDWR);
     if (fd_ >= 0) {
         close(fd_);
@@ -130,4 +130,11 @@ void BinaryFile::Close() {
     int fd = fd_;
     fd_ = -1;
     CloseHostFile(fd, hostPath_);
+}
+
+bool BinaryFile::SameFileAs(const BinaryFile& other) const {
+    struct stat mine;
+    struct stat theirs;
+    return fd_ >= 0 && other.fd_ >= 0 && fstat(fd_, &mine) == 0 && fstat(other.fd_, &theirs) == 0 &&
+           mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }

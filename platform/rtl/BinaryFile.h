@@ -10,7 +10,8 @@ void SetFileMode(FileOpenMode mode);
 FileOpenMode FileMode();
 
 // An untyped file read and written in blocks, straight to the system (no buffering of
-// our own). Every failure raises EInOutError with the Windows code. The destructor closes.
+// our own). Every failure raises EInOutError with the Windows code. Only regular files
+// open, and opening never waits; text that names no file raises 123. The destructor closes.
 class BinaryFile {
 public:
     BinaryFile() = default;
@@ -37,6 +38,9 @@ public:
     void Flush();
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
+    // Whether both are open on one host file (same device and inode), whatever names
+    // led to it. Raises nothing.
+    bool SameFileAs(const BinaryFile& other) const;
 
 private:
     int fd_ = -1;

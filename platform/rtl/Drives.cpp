@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/WindowsErrors.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <map>
@@ -106,6 +107,11 @@ std::string WindowsTextOf(char letter, const Levels& levels) {
     return text;
 }
 
+bool HoldsControlCharacter(const std::string& path) {
+    return std::any_of(path.begin(), path.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 bool IsNetworkPath(const std::string& path) {
     return path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
 }
@@ -117,6 +123,10 @@ struct Location {
 
 // Where path text leads; unknownDriveCode is raised for a letter that names no drive.
 Location Locate(const std::string& path, int unknownDriveCode) {
+    // The host would cut the name at a NUL and name another file.
+    if (HoldsControlCharacter(path)) {
+        throw EInOutError(WinError::InvalidName);
+    }
     if (IsNetworkPath(path)) {
         throw EInOutError(WinError::BadNetPath);
     }
@@ -204,6 +214,13 @@ void ChangeFolder(const std::string& path) {
 std::string ResolveToHost(const std::string& path) {
     Location location = Locate(path, WinError::PathNotFound);
     return HostOf(State().drives.at(location.letter), location.levels);
+}
+
+std::string ResolveFileToHost(const std::string& path) {
+    if (!path.empty() && IsSeparator(path.back())) {
+        throw EInOutError(WinError::InvalidName);
+    }
+    return ResolveToHost(path);
 }
 
 std::string HostToWindows(const std::string& hostPath) {

@@ -25,13 +25,17 @@ std::string CurrentFolderOf(char letter);
 
 // Makes path the current folder. A bare drive ("D:") moves to that drive's current folder.
 // Raises EInOutError: 15 for a letter that names no drive, 53 for a network path,
-// 3 when the folder does not exist. Nothing changes on failure.
+// 3 when the folder does not exist, 123 for a refused character. Nothing changes on failure.
 void ChangeFolder(const std::string& path);
 
 // The host path that Windows path text names, resolved against the current drive and
 // folders; "\" and "/" both separate levels, "." and ".." and repeated separators fold.
-// Raises EInOutError 3 for a letter that names no drive, 53 for a network path.
+// Raises EInOutError 3 for a letter that names no drive, 53 for a network path, 123 for
+// text holding a character below 32 (NUL among them), which no Windows name may hold.
 std::string ResolveToHost(const std::string& path);
+// The same for text that must name a file: text ending in a separator names a folder
+// only, so it raises 123 as well.
+std::string ResolveFileToHost(const std::string& path);
 
 // Windows path text on C: for an absolute host path ("/" gives "C:\").
 std::string HostToWindows(const std::string& hostPath);

@@ -12,12 +12,21 @@
 namespace {
 
 // The host path, or nothing for text that names no reachable place.
-std::optional<std::string> HostOrNothing(const std::string& path) {
+std::optional<std::string>
+HostOrNothing(const std::string& path, std::string (*resolve)(const std::string&) = ResolveToHost) {
     try {
-        return ResolveToHost(path);
+        return resolve(path);
     } catch (const EInOutError&) {
         return std::nullopt;
     }
+}
+
+std::optional<std::string> FileHostOrNothing(const std::string& path) {
+    return HostOrNothing(path, ResolveFileToHost);
+}
+
+bool SameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 bool IsReadOnlyMode(mode_t mode) {
@@ -33,9 +42,9 @@ bool IsHiddenName(const std::string& hostPath) {
 } // namespace
 
 bool FileExists(const std::string& path) {
-    std::optional<std::string> host = HostOrNothing(path);
+    std::optional<std::string> host = FileHostOrNothing(path);
     struct stat st;
-    return host && stat(host->c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return host && stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
@@ -92,7 +101,7 @@ bool CreateDir(const std::string& path) {
 }
 
 bool DeleteFile(const std::string& path) {
-    std::optional<std::string> host = HostOrNothing(path);
+    std::optional<std::string> host = FileHostOrNothing(path);
     struct stat st;
     if (!host || lstat(host->c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
         return false;
@@ -116,5 +125,14 @@ bool SameHostFile(const std::string& a, const std::string& b) {
     struct stat stA;
     struct stat stB;
     return stat(hostA->c_str(), &stA) == 0 && stat(hostB->c_str(), &stB) == 0 &&
-           stA.st_dev == stB.st_dev && stA.st_ino == stB.st_ino;
+           SameIdentity(stA, stB);
+}
+
+bool SameHostFolder(const std::string& a, const std::string& b) {
+    std::optional<std::string> hostA = HostOrNothing(a);
+    std::optional<std::string> hostB = HostOrNothing(b);
+    struct stat stA;
+    struct stat stB;
+    return hostA && hostB && stat(hostA->c_str(), &stA) == 0 && S_ISDIR(stA.st_mode) &&
+           stat(hostB->c_str(), &stB) == 0 && S_ISDIR(stB.st_mode) && SameIdentity(stA, stB);
 }

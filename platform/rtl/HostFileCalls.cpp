@@ -29,20 +29,37 @@ int OpenRetrying(const std::string& hostPath, int flags) {
     return fd;
 }
 
-} // namespace
-
-int OpenExistingHostFile(const std::string& hostPath, int accessFlags) {
-    int fd = OpenRetrying(hostPath, accessFlags);
-    struct stat st;
+// Only a regular file is a file. A pipe, socket or device is refused before it is opened,
+// since opening one can wait for a peer or act on the device; the open itself never
+// waits, and the descriptor is checked again in case the name changed in between.
+int OpenRegularFile(const std::string& hostPath, int flags, struct stat& st) {
+    if (stat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        throw EInOutError(WinError::AccessDenied);
+    }
+    int fd = OpenRetrying(hostPath, flags | O_NONBLOCK);
     int code = 0;
     if (fstat(fd, &st) != 0) {
         code = WindowsErrorFromErrno(errno, hostPath);
-    } else if (S_ISDIR(st.st_mode) || (accessFlags != O_RDONLY && IsReadOnlyMode(st.st_mode))) {
+    } else if (!S_ISREG(st.st_mode)) {
         code = WinError::AccessDenied;
+    } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        code = WindowsErrorFromErrno(errno, hostPath);
     }
     if (code != 0) {
         close(fd);
         throw EInOutError(code);
+    }
+    return fd;
+}
+
+} // namespace
+
+int OpenExistingHostFile(const std::string& hostPath, int accessFlags) {
+    struct stat st;
+    int fd = OpenRegularFile(hostPath, accessFlags, st);
+    if (accessFlags != O_RDONLY && IsReadOnlyMode(st.st_mode)) {
+        close(fd);
+        throw EInOutError(WinError::AccessDenied);
     }
     return fd;
 }
@@ -52,7 +69,7 @@ int CreateHostFile(const std::string& hostPath, int accessFlags) {
     if (stat(hostPath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
         throw EInOutError(WinError::AccessDenied);
     }
-    return OpenRetrying(hostPath, accessFlags | O_CREAT | O_TRUNC);
+    return OpenRegularFile(hostPath, accessFlags | O_CREAT | O_TRUNC, st);
 }
 
 void WriteAllToHostFile(int fd, const void* buffer, std::size_t count,

@@ -6,10 +6,12 @@
 // System calls shared by the file classes; each failure raises EInOutError with the
 // Windows code.
 
-// Opens an existing file (a folder fails with 5); flags are open(2) access flags. A file
-// opened for writing must not be read-only (5), as Windows enforces for everyone.
+// Opens an existing regular file (anything else fails with 5) without ever waiting;
+// flags are open(2) access flags. A file opened for writing must not be read-only (5),
+// as Windows enforces for everyone.
 int OpenExistingHostFile(const std::string& hostPath, int accessFlags);
-// Creates hostPath anew, emptying an existing file; a read-only one fails with 5.
+// Creates hostPath anew, emptying an existing regular file; a read-only one, or anything
+// there that is not a regular file, fails with 5.
 int CreateHostFile(const std::string& hostPath, int accessFlags);
 // Writes all count bytes; a write that makes no progress and reports no error raises 101.
 void WriteAllToHostFile(int fd, const void* buffer, std::size_t count, const std::string& hostPath);

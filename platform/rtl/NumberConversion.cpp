@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <langinfo.h>
+#include <limits>
 #include <locale.h>
 
 namespace {
@@ -113,7 +114,10 @@ long double TextToFloat(const std::string& text) {
     return value;
 }
 
-std::int32_t StrToInt(const std::string& text) {
+namespace {
+
+// Decimal text from -(limit + 1) to limit.
+std::int64_t IntegerOf(const std::string& text, std::uint64_t limit) {
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -123,18 +127,30 @@ std::int32_t StrToInt(const std::string& text) {
     if (i == text.size()) {
         RaiseNotInteger(text);
     }
-    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
-    std::int64_t magnitude = 0;
+    const std::uint64_t bound = negative ? limit + 1 : limit;
+    std::uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         if (!IsDigit(text[i])) {
             RaiseNotInteger(text);
         }
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > limit) {
+        const std::uint64_t digit = static_cast<std::uint64_t>(text[i] - '0');
+        if (magnitude > (bound - digit) / 10) {
             RaiseNotInteger(text);
         }
+        magnitude = magnitude * 10 + digit;
     }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
+}
+
+} // namespace
+
+std::int32_t StrToInt(const std::string& text) {
+    return static_cast<std::int32_t>(IntegerOf(text, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t StrToInt64(const std::string& text) {
+    return IntegerOf(text, std::numeric_limits<std::int64_t>::max());
 }
 
 std::string IntToStr(std::int64_t value) {

@@ -16,6 +16,8 @@ long double TextToFloat(const std::string& text);
 // Decimal text to a 32-bit integer; empty, non-numeric or out-of-range text raises
 // EConvertError "'TEXT' is not a valid integer value".
 std::int32_t StrToInt(const std::string& text);
+// The same for a 64-bit integer.
+std::int64_t StrToInt64(const std::string& text);
 
 // Optional minus sign, then digits; no grouping.
 std::string IntToStr(std::int64_t value);

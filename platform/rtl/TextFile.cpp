@@ -32,12 +32,12 @@ TextFile::~TextFile() {
 }
 
 void TextFile::Create(const std::string& path) {
-    std::string host = ResolveToHost(path);
+    std::string host = ResolveFileToHost(path);
     Attach(CreateHostFile(host, O_WRONLY), host, true);
 }
 
 void TextFile::Open(const std::string& path) {
-    std::string host = ResolveToHost(path);
+    std::string host = ResolveFileToHost(path);
     Attach(OpenExistingHostFile(host, O_RDONLY), host, false);
 }
 

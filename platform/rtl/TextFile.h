@@ -2,7 +2,8 @@
 
 #include <string>
 
-// A text file written and read by lines; line breaks are CR LF. The destructor closes.
+// A text file written and read by lines; line breaks are CR LF. Opens as BinaryFile does.
+// The destructor closes.
 class TextFile {
 public:
     TextFile() = default;

@@ -48,6 +48,8 @@ int WindowsErrorFromErrno(int err, const std::string& hostPath) {
         return WinError::NotEnoughMemory;
     case EBUSY:
     case ETXTBSY:
+    // A non-blocking open refused while another program holds the file (a lease).
+    case EAGAIN:
         return WinError::SharingViolation;
     case EXDEV:
         return WinError::NotSameDevice;

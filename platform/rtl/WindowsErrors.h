@@ -18,6 +18,7 @@ constexpr int BadNetPath = 53;
 constexpr int FileExists = 80;
 constexpr int InvalidParameter = 87;
 constexpr int DiskFull = 112;
+constexpr int InvalidName = 123;
 constexpr int DirNotEmpty = 145;
 constexpr int CantResolveFilename = 1921;
 constexpr int GenFailure = 31;

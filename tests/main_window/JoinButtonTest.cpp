@@ -206,6 +206,18 @@ std::vector<JoinRow> Rows() {
          {Warning("目标文件不能与源文件名称相同!")},
          ".001",
          nullptr},
+        {"TargetIsTheNextPieceThroughALinkedFolder",
+         true,
+         [](JoinButton& t) {
+             fs::create_directory_symlink(t.dir.Host("set"), t.dir.Host("lnk"));
+             t.form1->Edit6->SetText(t.dir.Win("lnk"));
+             SetEdit2(t, "003");
+             t.form1->CheckBox1->SetChecked(true);
+         },
+         {mrYes, mrOk},
+         {Question, Warning("目标文件不能与源文件名称相同!")},
+         "003",
+         nullptr},
         {"ExistingTargetNo",
          true,
          [](JoinButton& t) { EarlierTarget(t, "txt", false); },

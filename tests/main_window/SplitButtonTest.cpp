@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "platform/rtl/Drives.h"
 
 #include <filesystem>
 #include <functional>
@@ -129,6 +130,28 @@ INSTANTIATE_TEST_SUITE_P(SplitButton, SplitValidation,
                               {Warning("输入不能为空")},
                               0,
                               nullptr},
+                             {"SourceNameEndingInABackslash",
+                              [](SplitButton& t) {
+                                  t.Fill(5000, 1, "1");
+                                  t.form1->Edit1->SetText(t.dir.Win("a.bin\\"));
+                                  t.form1->Edit4->SetText(t.dir.Win("out"));
+                              },
+                              {mrOk},
+                              {Warning("该文件不存在")},
+                              0,
+                              nullptr},
+                             {"SourceEmptiedAfterItsSizeWasShown",
+                              [](SplitButton& t) {
+                                  t.Fill(5000, 1, "1");
+                                  ASSERT_EQ(t.form1->Label2->Caption(), "4.88");
+                                  WriteHostFile(t.dir.Host("a.bin"), "");
+                                  ChangeFolder(t.dir.Win());
+                              },
+                              {mrOk},
+                              {Warning("不能切割零字节文件！")},
+                              0,
+                              // No extension file, in the current folder or anywhere else.
+                              [](SplitButton& t) { EXPECT_EQ(FilesIn(t.dir.Host()), 1); }},
                              {"MissingSource",
                               [](SplitButton& t) {
                                   t.form1->Edit1->SetText(t.dir.Win("missing.bin"));
@@ -161,6 +184,15 @@ INSTANTIATE_TEST_SUITE_P(SplitButton, SplitValidation,
                               [](SplitButton& t) { EXPECT_EQ(t.form1->Edit5->Text(), "00"); }},
                              {"ThousandPiecesRefused",
                               [](SplitButton& t) { t.Fill(1000, 2, "1"); },
+                              {mrOk},
+                              {Warning("生成文件最多为999个!")},
+                              0,
+                              nullptr},
+                             {"CountPastTheIntegerRangeRefused",
+                              [](SplitButton& t) {
+                                  t.Fill(4831838208LL, 2, "1");
+                                  EXPECT_EQ(t.form1->Label7->Caption(), "4831838208");
+                              },
                               {mrOk},
                               {Warning("生成文件最多为999个!")},
                               0,

@@ -1,12 +1,10 @@
 #include "WindowFixture.h"
 #include "platform/rtl/FileAttributes.h"
+#include "support/files/HeldFile.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -221,28 +219,39 @@ TEST_F(SplitSource, AFolderNameShowsNoSize) {
     EXPECT_TRUE(modal.Boxes().empty());
 }
 
-// Open fails on a socket even for root, as it does on a file held without read sharing.
+// A pipe is no file: naming one must not wait for a writer that never comes.
+TEST_F(SplitSource, APipeNamedAsTheSourceShowsNoSizeAndReturns) {
+    form1->Edit1->SetText(MakeSource("a.bin", 5000));
+    form1->Edit5->SetText("1");
+    form1->Button7->Click();
+    ASSERT_EQ(mkfifo(dir.Host("pipe.bin").c_str(), 0644), 0);
+    form1->Edit1->SetText(dir.Win("pipe.bin"));
+    EXPECT_EQ(form1->Edit4->Text(), Folder());
+    EXPECT_EQ(SizeShown(), "4.88 KB");
+    EXPECT_EQ(form1->Label7->Caption(), "5");
+    EXPECT_TRUE(modal.Boxes().empty());
+    modal.Answer(mrOk);
+    form1->Button3->Click();
+    EXPECT_EQ(modal.Boxes(), (std::vector<Box>{Warning("该文件不存在")}));
+}
+
 TEST_F(SplitSource, SourceThatCannotBeOpenedReachesTheErrorBox) {
     form1->Edit1->SetText(MakeSource("a.bin", 5000));
     form1->Edit5->SetText("1");
     form1->Button7->Click();
     ASSERT_EQ(form1->Label7->Caption(), "5");
-    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(sock, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::string host = dir.Host("held.bin");
-    ASSERT_LT(host.size(), sizeof(address.sun_path));
-    std::strcpy(address.sun_path, host.c_str());
-    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    MakeSource("held.bin", 100);
+    HeldFile held(dir.Host("held.bin"));
+    if (!held.Ok()) {
+        GTEST_SKIP() << "no file leases here";
+    }
     form1->ProgressBar1->SetPosition(5000);
     Choose(dir.Win("held.bin"), 3);
-    close(sock);
 
     // The written name's run: the preview's warning, then the error box; the direct run
     // finds Edit5 empty and ends the click at the open.
-    EXPECT_EQ(modal.Boxes(), (std::vector<Box>{Warning("容量无效"), ErrorBox("I/O error 21"),
-                                               ErrorBox("I/O error 21")}));
+    EXPECT_EQ(modal.Boxes(), (std::vector<Box>{Warning("容量无效"), ErrorBox("I/O error 32"),
+                                               ErrorBox("I/O error 32")}));
     EXPECT_EQ(form1->Edit5->Text(), "");
     EXPECT_EQ(form1->Label7->Caption(), "");
     EXPECT_EQ(form1->Edit4->Text(), Folder());

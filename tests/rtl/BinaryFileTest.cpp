@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,6 +98,25 @@ TEST_F(BinaryFileTest, WritingToAReadOnlyOpenFails) {
     file.Open(t_.Win("src.bin"));
     EXPECT_THROW(file.Write("x", 1), EInOutError);
     EXPECT_EQ(ReadHostFile(t_.Host("src.bin")), "data");
+}
+
+TEST_F(BinaryFileTest, TellsWhetherTwoOpenFilesAreOneHostFile) {
+    WriteHostFile(t_.Host("a.bin"), "a");
+    WriteHostFile(t_.Host("b.bin"), "b");
+    ASSERT_EQ(symlink(t_.Host("a.bin").c_str(), t_.Host("link.bin").c_str()), 0);
+    SetFileMode(FileOpenMode::ReadOnly);
+    BinaryFile created;
+    created.Create(t_.Win("a.bin"));
+    BinaryFile throughLink;
+    throughLink.Open(t_.Win("link.bin"));
+    BinaryFile other;
+    other.Open(t_.Win("b.bin"));
+    EXPECT_TRUE(throughLink.SameFileAs(created));
+    EXPECT_FALSE(other.SameFileAs(created));
+    BinaryFile closed;
+    EXPECT_FALSE(closed.SameFileAs(created));
+    throughLink.Close();
+    EXPECT_FALSE(throughLink.SameFileAs(created));
 }
 
 TEST_F(BinaryFileTest, AClosedFileRaises) {

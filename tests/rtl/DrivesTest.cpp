@@ -138,6 +138,9 @@ TEST_F(DrivesTest, FailuresRaiseTheirCodeAndChangeNothing) {
         {"//server/share", WinError::BadNetPath, WinError::BadNetPath},
         {c_.Win("missing"), WinError::PathNotFound, 0},
         {c_.Win("file"), WinError::PathNotFound, 0},
+        {c_.Win("a") + std::string(1, '\0') + "b", WinError::InvalidName, WinError::InvalidName},
+        {c_.Win("a\x01"), WinError::InvalidName, WinError::InvalidName},
+        {"D:\\in\x1f", WinError::InvalidName, WinError::InvalidName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -5,7 +5,9 @@
 #include "support/files/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +48,71 @@ TEST_F(FileAttributesTest, ExistenceTellsFilesFromFolders) {
         EXPECT_EQ(FileExists(c.path), c.file);
         EXPECT_EQ(DirectoryExists(c.path), c.folder);
     }
+}
+
+// A host socket file at hostPath, bound while it lives.
+class BoundSocket {
+public:
+    explicit BoundSocket(const std::string& hostPath) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        EXPECT_LT(hostPath.size(), sizeof(address.sun_path));
+        hostPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    }
+    ~BoundSocket() { close(fd_); }
+
+private:
+    int fd_;
+};
+
+TEST_F(FileAttributesTest, OnlyRegularFilesAreFiles) {
+    ASSERT_EQ(symlink(t_.Host("file.txt").c_str(), t_.Host("link").c_str()), 0);
+    ASSERT_EQ(symlink(t_.Host("gone").c_str(), t_.Host("dangling").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/zero", t_.Host("zero.002").c_str()), 0);
+    ASSERT_EQ(mkfifo(t_.Host("pipe").c_str(), 0644), 0);
+    BoundSocket sock(t_.Host("sock"));
+    struct Case {
+        std::string path;
+        bool file;
+    };
+    const std::vector<Case> cases = {
+        {t_.Win("file.txt"), true},
+        {t_.Win("link"), true},
+        {t_.Win("folder"), false},
+        {t_.Win("pipe"), false},
+        {t_.Win("sock"), false},
+        {"C:\\dev\\null", false},
+        {t_.Win("zero.002"), false},
+        {t_.Win("dangling"), false},
+        {t_.Win("file.txt\\"), false},
+        {t_.Win("file.txt") + "/", false},
+        {t_.Win("file.txt") + std::string("\0x", 2), false},
+        {t_.Win("file.txt") + std::string(1, '\0') + "x", false},
+        {t_.Win("file\x01.txt"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(FileExists(c.path), c.file);
+    }
+    // What cannot name a file still does nothing to the file it would be cut to.
+    EXPECT_FALSE(DeleteFile(t_.Win("file.txt") + "\\"));
+    EXPECT_FALSE(DeleteFile(t_.Win("file.txt") + std::string(1, '\0')));
+    EXPECT_TRUE(HostExists(t_.Host("file.txt")));
+    EXPECT_FALSE(DirectoryExists(t_.Win("folder") + std::string(1, '\0') + "x"));
+}
+
+TEST_F(FileAttributesTest, SameHostFolderSeesThroughLinksAndSpellings) {
+    ASSERT_EQ(symlink(t_.Host("folder").c_str(), t_.Host("lnk").c_str()), 0);
+    MapDrive('D', t_.Host("folder"));
+    ChangeFolder(t_.Win("folder"));
+    EXPECT_TRUE(SameHostFolder(t_.Win("folder"), t_.Win("lnk\\")));
+    EXPECT_TRUE(SameHostFolder(t_.Win("folder"), "D:\\"));
+    EXPECT_TRUE(SameHostFolder(t_.Win("folder"), ""));
+    EXPECT_TRUE(SameHostFolder("D:", "..\\folder\\."));
+    EXPECT_FALSE(SameHostFolder(t_.Win("folder"), t_.Win(".config")));
+    EXPECT_FALSE(SameHostFolder(t_.Win("file.txt"), t_.Win("file.txt")));
+    EXPECT_FALSE(SameHostFolder(t_.Win("none"), t_.Win("none")));
 }
 
 TEST_F(FileAttributesTest, ReportsReadOnlyHiddenAndDirectoryOnly) {

@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/rtl/WindowsErrors.h"
+#include "support/files/HeldFile.h"
 #include "support/files/TempFolder.h"
 
 #include <functional>
@@ -32,6 +33,7 @@ protected:
         WriteHostFile(t_.Host("ro.bin"), "keep");
         MakeReadOnly(t_.Host("ro.bin"));
         ASSERT_EQ(mkdir(t_.Host("folder").c_str(), 0755), 0);
+        ASSERT_EQ(mkfifo(t_.Host("pipe").c_str(), 0644), 0);
     }
     void TearDown() override {
         SetFileMode(FileOpenMode::ReadWrite);
@@ -89,6 +91,19 @@ TEST_F(FileErrorsTest, RealFailuresCarryTheirWindowsCodeAndText) {
         {"read-only for write", openBinary(t_.Win("ro.bin"), rw), 5, "File access denied"},
         {"create over read-only", createBinary(t_.Win("ro.bin")), 5, "File access denied"},
         {"text over read-only", createText(t_.Win("ro.bin")), 5, "File access denied"},
+        // None of these may wait for a peer: a wait would hang the test.
+        {"pipe opened", openBinary(t_.Win("pipe"), ro), 5, "File access denied"},
+        {"pipe as text", openText(t_.Win("pipe")), 5, "File access denied"},
+        {"pipe created", createBinary(t_.Win("pipe")), 5, "File access denied"},
+        {"pipe created as text", createText(t_.Win("pipe")), 5, "File access denied"},
+        {"device opened", openBinary("C:\\dev\\zero", ro), 5, "File access denied"},
+        {"device created", createBinary("C:\\dev\\null"), 5, "File access denied"},
+        {"closing backslash", openBinary(t_.Win("file.bin\\"), ro), 123, "I/O error 123"},
+        {"closing slash", createText(t_.Win("file.bin") + "/"), 123, "I/O error 123"},
+        {"created with closing backslash", createBinary(t_.Win("new.bin\\")), 123, "I/O error 123"},
+        {"NUL in the name", createBinary(t_.Win("file.bin") + std::string(1, '\0') + "x"), 123,
+         "I/O error 123"},
+        {"control character", openText(t_.Win("file\x1f.bin")), 123, "I/O error 123"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,6 +112,20 @@ TEST_F(FileErrorsTest, RealFailuresCarryTheirWindowsCodeAndText) {
         EXPECT_EQ(outcome.text, c.text);
     }
     EXPECT_EQ(ReadHostFile(t_.Host("ro.bin")), "keep");
+    EXPECT_EQ(ReadHostFile(t_.Host("file.bin")), "data");
+    EXPECT_FALSE(HostExists(t_.Host("new.bin")));
+}
+
+TEST_F(FileErrorsTest, AFileThatAnotherProgramHoldsIsASharingViolation) {
+    HeldFile held(t_.Host("file.bin"));
+    if (!held.Ok()) {
+        GTEST_SKIP() << "no file leases here";
+    }
+    SetFileMode(FileOpenMode::ReadOnly);
+    BinaryFile file;
+    Outcome outcome = OutcomeOf([&] { file.Open(t_.Win("file.bin")); });
+    EXPECT_EQ(outcome.code, WinError::SharingViolation);
+    EXPECT_EQ(outcome.text, "I/O error 32");
 }
 
 TEST(EInOutErrorText, NamesTheKnownCodesAndNumbersTheRest) {
@@ -125,7 +154,7 @@ TEST(WindowsErrorFromErrno, MapsErrnoToTheNearestCode) {
     const std::vector<std::pair<int, int>> cases = {
         {ENOTDIR, 3}, {EACCES, 5},  {EPERM, 5},          {EISDIR, 5},   {EROFS, 5},
         {EMFILE, 4},  {ENFILE, 4},  {ENOSPC, 112},       {EDQUOT, 112}, {EFBIG, 112},
-        {EEXIST, 80}, {EINVAL, 87}, {ENAMETOOLONG, 206}, {EPROTO, 31},
+        {EEXIST, 80}, {EINVAL, 87}, {ENAMETOOLONG, 206}, {EPROTO, 31},  {EAGAIN, 32},
     };
     for (const auto& [err, code] : cases) {
         EXPECT_EQ(WindowsErrorFromErrno(err, t.Host("x")), code) << err;

@@ -123,6 +123,29 @@ TEST(StrToInt, ReadsThirtyTwoBitDecimalText) {
     }
 }
 
+TEST(StrToInt64, ReadsSixtyFourBitDecimalText) {
+    const std::vector<std::pair<std::string, std::int64_t>> good = {
+        {"999", 999},
+        {"2147483648", 2147483648LL},
+        {"4831838208", 4831838208LL},
+        {"-4831838208", -4831838208LL},
+        {"9223372036854775807", 9223372036854775807LL},
+        {"-9223372036854775808", -9223372036854775807LL - 1},
+    };
+    for (const auto& [text, value] : good) {
+        EXPECT_EQ(StrToInt64(text), value) << text;
+    }
+    for (const std::string text :
+         {"", "-", "1.5", "9223372036854775808", "-9223372036854775809", "99999999999999999999"}) {
+        try {
+            StrToInt64(text);
+            ADD_FAILURE() << "no error for '" << text << "'";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
+        }
+    }
+}
+
 TEST(IntToStr, WritesSignAndDigitsOnly) {
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(2500), "2500");

@@ -11,8 +11,11 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> FolderContent(const std::string& hostFolder) {
     std::map<std::string, std::string> content;
     for (const fs::directory_entry& entry : fs::directory_iterator(hostFolder)) {
-        content[entry.path().filename().string()] =
-            entry.is_directory() ? "<folder>" : ReadHostFile(entry.path().string());
+        content[entry.path().filename().string()] = entry.is_directory() ? "<folder>"
+                                                    : entry.is_fifo()    ? "<fifo>"
+                                                    : entry.is_character_file()
+                                                        ? "<device>"
+                                                        : ReadHostFile(entry.path().string());
     }
     return content;
 }

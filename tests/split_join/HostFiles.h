@@ -3,7 +3,8 @@
 #include <map>
 #include <string>
 
-// What a folder holds: file name to its bytes, "<folder>" for a folder.
+// What a folder holds: file name to its bytes, "<folder>" for a folder, "<fifo>" for a named
+// pipe and "<device>" for a character device (links count as what they point to).
 std::map<std::string, std::string> FolderContent(const std::string& hostFolder);
 // Writes bytes at offset into an existing host file.
 void WriteHostBytesAt(const std::string& hostPath, long long offset, const std::string& bytes);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +117,17 @@ TEST_F(JoinTest, SetEndsAtTheFirstMissingPiece) {
          "a",
          {{"x.002", "<folder>"}},
          1},
+        // Neither may be read: a pipe waits for a writer, the device never ends.
+        {"pipe named as a piece",
+         {{"x.001", "a"}, {"x.002", "<fifo>"}},
+         "a",
+         {{"x.002", "<fifo>"}},
+         1},
+        {"piece linked to a device",
+         {{"x.001", "a"}, {"x.002", "<device>"}},
+         "a",
+         {{"x.002", "<device>"}},
+         1},
         {"single piece", {{"x.001", "only"}}, "only", {}, 1},
         {"empty piece", {{"x.001", "a"}, {"x.002", ""}, {"x.003", "c"}}, "ac", {}, 2},
     };
@@ -128,6 +140,10 @@ TEST_F(JoinTest, SetEndsAtTheFirstMissingPiece) {
             for (const auto& [name, bytes] : c.set) {
                 if (bytes == "<folder>") {
                     mkdir(Set(name).c_str(), 0755);
+                } else if (bytes == "<fifo>") {
+                    mkfifo(Set(name).c_str(), 0644);
+                } else if (bytes == "<device>") {
+                    symlink("/dev/zero", Set(name).c_str());
                 } else {
                     WriteHostFile(Set(name), bytes);
                 }
@@ -177,6 +193,55 @@ TEST_F(JoinTest, RefusesATargetThatTheJoinReadsOrDeletes) {
                           {SameAsSource}));
         EXPECT_EQ(threePieces, FolderContent(Set()));
     }
+}
+
+TEST_F(JoinTest, RefusesTargetsThatAreOrWouldBecomeFilesOfTheSet) {
+    ASSERT_EQ(symlink(Set().c_str(), temp.Host("lnk").c_str()), 0);
+    const std::string nulExtension = std::string(".003") + '\0' + "x";
+    struct Case {
+        std::string what;
+        std::string extension;
+        bool deletePieces;
+        ScriptedBox box;
+        JoinOutcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"next piece, folder through a link", "003", true, SameAsSource, JoinOutcome::Stopped},
+        {"piece after the next", "004", false, SameAsSource, JoinOutcome::Stopped},
+        {"extension file deleted", "nf", true, SameAsSource, JoinOutcome::Stopped},
+        {"extension file in other case", "NF", true, SameAsSource, JoinOutcome::Stopped},
+        // The host would cut the name to x.003 at the NUL.
+        {"NUL in the extension", nulExtension, true, WarningBox("文件写入失败!"),
+         JoinOutcome::StoppedRestoreExtension},
+    };
+    const Content twoPieces{{"x.001", "first "}, {"x.002", "second"}, {"x.nf", ".txt\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeSet(twoPieces);
+        FakeUi ui;
+        EXPECT_EQ(c.outcome,
+                  RunJoin(ui,
+                          {temp.Win("set\\x.001"), c.extension, temp.Win("lnk"), c.deletePieces},
+                          {c.box}));
+        EXPECT_EQ(twoPieces, FolderContent(Set()));
+    }
+}
+
+TEST_F(JoinTest, APieceThatTurnsOutToBeTheJoinedFileEndsTheSetBeforeIt) {
+    // Were the joined file read into itself, only a full disk would end the join.
+    SmallTmpfs disk(1 << 20);
+    if (!disk.Ok()) {
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    // Piece 2 leads to the joined file, which does not exist until the join creates it.
+    MakeSet({{"x.001", "first "}, {"x.nf", ".txt\r\n"}});
+    ASSERT_EQ(symlink((disk.Host() + "/x.txt").c_str(), Set("x.002").c_str()), 0);
+    JoinRequest request = Request("txt", true);
+    request.targetFolder = HostToWindows(disk.Host());
+    FakeUi ui;
+    EXPECT_EQ(JoinOutcome::Done, RunJoin(ui, request, {Success}));
+    EXPECT_EQ("first ", ReadHostFile(disk.Host() + "/x.txt"));
+    EXPECT_EQ((Content{{"x.002", "first "}}), FolderContent(Set()));
 }
 
 TEST_F(JoinTest, ExtensionFileIsAFairTargetWhenItIsKept) {

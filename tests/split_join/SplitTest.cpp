@@ -274,11 +274,18 @@ TEST_F(SplitTest, SourceWithAPieceSuffixBeyondTheSetSplitsNormally) {
 }
 
 TEST_F(SplitTest, RefusesASourceFoundEmpty) {
-    WriteHostFile(temp.Host("x.bin"), "");
-    FakeUi ui;
-    ui.Expect({WarningBox("不能切割零字节文件！")});
-    SplitFile(ui, {temp.Win("x.bin"), temp.Win("out"), 1000});
-    EXPECT_TRUE(FolderContent(Out()).empty());
+    // The current folder is where an extension file named after no piece would land.
+    ChangeFolder(temp.Win());
+    for (const std::string name : {"x.bin", "x.nf"}) {
+        SCOPED_TRACE(name);
+        WriteHostFile(temp.Host(name), "");
+        FakeUi ui;
+        ui.Expect({WarningBox("不能切割零字节文件！")});
+        SplitFile(ui, {temp.Win(name), name == "x.nf" ? temp.Win() : temp.Win("out"), 1000});
+        EXPECT_EQ((Content{{name, ""}, {"out", "<folder>"}}), FolderContent(temp.Host()));
+        EXPECT_TRUE(FolderContent(Out()).empty());
+        std::remove(temp.Host(name).c_str());
+    }
 }
 
 TEST_F(SplitTest, MissingSourceRaises) {
