@@ -33,8 +33,10 @@ TApplication::TApplication(int& argc, char** argv) {
         ownQt_ = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    // The definitions ask for the Windows face, which Linux lacks.
-    QFont::insertSubstitution("MS Sans Serif", "WenQuanYi Micro Hei");
+    // The definitions ask for the Windows face, which Linux lacks. As Windows does, Latin
+    // letters come from a Latin face, here one as narrow as the original, and Chinese from
+    // a Chinese face.
+    QFont::insertSubstitutions("MS Sans Serif", {"PT Sans Narrow", "WenQuanYi Micro Hei"});
     LoadLocaleFormats();
     Application = this;
 }

@@ -13,7 +13,7 @@ class QWidget;
 //   BorderStyle          "bsSingle" (fixed size) or "bsSizeable"
 //   BorderIcons          comma list of "biSystemMenu", "biMinimize", "biMaximize"
 // and any widget may carry FontHeight (int, pixels), which its children inherit.
-// "MS Sans Serif" is drawn with the platform's sans-serif face with Chinese coverage.
+// "MS Sans Serif" is drawn with a narrow Latin face, and its Chinese with a Chinese face.
 class TForm : public TComponent {
 public:
     explicit TForm(std::string name);

@@ -4,17 +4,27 @@
 #include "tests/support/modal/ScriptedModal.h"
 #include "tests/vcl/CodeForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QFontInfo>
+#include <QCheckBox>
+#include <QFont>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -33,7 +43,13 @@ void BuildFixedWindow(QWidget* window) {
     auto* page = Child<QWidget>(nullptr, "TabSheet1");
     tabs->addTab(page, "切割文件");
     Child<QLineEdit>(page, "Edit1");
-    Child<QPushButton>(page, "Button1")->setProperty("FontHeight", 15);
+    auto* open = Child<QPushButton>(page, "Button1");
+    open->setGeometry(254, 4, 59, 25);
+    open->setText("打开(&O)...");
+    open->setProperty("FontHeight", 15);
+    auto* check = Child<QCheckBox>(page, "CheckBox1");
+    check->setGeometry(12, 150, 144, 17);
+    check->setText("合并后删除切割文件");
     auto* label = Child<QLabel>(page, "Label6");
     QFont bold;
     bold.setBold(true);
@@ -56,6 +72,19 @@ int PixelSize(QWidget* form, const char* name) {
     return form->findChild<QWidget*>(name)->font().pixelSize();
 }
 
+// The faces that draw text in font, in lower case (as Qt names a substitute), comma-separated.
+std::string FacesOf(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        faces.append(run.rawFont().familyName().toLower());
+    }
+    return faces.join(", ").toStdString();
+}
+
 TEST(FormDefinition, PlaceSizeBorderAndFontsComeFromTheDefinition) {
     TestApplication();
     CodeForm form("Form1", BuildFixedWindow);
@@ -76,8 +105,30 @@ TEST(FormDefinition, PlaceSizeBorderAndFontsComeFromTheDefinition) {
     EXPECT_EQ(PixelSize(window, "Button1"), 15);
     EXPECT_EQ(PixelSize(window, "Label6"), 16);
     EXPECT_TRUE(window->findChild<QWidget*>("Label6")->font().bold());
-    QFontInfo face(window->findChild<QWidget*>("Edit1")->font());
-    EXPECT_EQ(face.family(), "WenQuanYi Micro Hei");
+    QFont edit = window->findChild<QWidget*>("Edit1")->font();
+    // Latin letters from the Latin face, Chinese from the Chinese face.
+    EXPECT_EQ(FacesOf(edit, "C:\\Videos\\holiday.avi"), "pt sans narrow");
+    EXPECT_EQ(FacesOf(edit, "切割文件"), "wenquanyi micro hei");
+}
+
+// The room Qt gives a control's caption, inside its frame and beside its check mark.
+QRect CaptionRoom(QWidget* control, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(control);
+    return control->style()->subElementRect(element, &option, control);
+}
+
+TEST(FormDefinition, CaptionsFitTheirControlsInTheDefinitionsFontHeights) {
+    TestApplication();
+    CodeForm form("Form1", BuildFixedWindow);
+    for (auto [name, element] : {std::pair{"Button1", QStyle::SE_PushButtonContents},
+                                 std::pair{"CheckBox1", QStyle::SE_CheckBoxContents}}) {
+        auto* control = form.Widget()->findChild<QAbstractButton*>(name);
+        QSize caption = control->fontMetrics().size(Qt::TextShowMnemonic, control->text());
+        QRect room = CaptionRoom(control, element);
+        EXPECT_LE(caption.width(), room.width()) << name;
+        EXPECT_LE(caption.height(), room.height()) << name;
+    }
 }
 
 TEST(FormDefinition, ASizeableWindowScrollsInsteadOfMovingItsControls) {
