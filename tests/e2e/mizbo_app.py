@@ -10,7 +10,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_ROOT = os.path.dirname(os.path.dirname(HERE))
 
 # Where Qt puts a page inside the tab widget: past the pane's frame and below the tab bar.
-PAGE_OFFSET = (2, 27)
+PAGE_OFFSET = (2, 29)
 # The tabs' captions are four characters each: about 70 pixels a tab, from the left.
 TAB_WIDTH = 70
 # The open dialog's caption: the program gives it no title of its own.
