@@ -46,43 +46,35 @@ void BinaryFile::Open(const std::string& path) {
     std::string host = ResolveFileToHost(path);
     int fd = OpenExistingHostFile(host, AccessFlagsOf(processOpenMode));
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    if (fd_ >= 0) {
-        close(fd_);
-    }
-    fd_ = fd;
-    hostPath_ = host;
+    Attach(fd, host);
 }
 
 void BinaryFile::Create(const std::string& path) {
     std::string host = ResolveFileToHost(path);
-    int fd = CreateHostFile(host, O_RDWR);
+    Attach(CreateHostFile(host, O_RDWR), host);
+}
+
+void BinaryFile::Attach(int fd, const std::string& hostPath) {
     if (fd_ >= 0) {
         close(fd_);
     }
     fd_ = fd;
-    hostPath_ = host;
+    hostPath_ = hostPath;
+    position_ = 0;
+    ended_ = false;
 }
 
 std::size_t BinaryFile::Read(void* buffer, std::size_t count) {
     if (fd_ < 0) {
         throw EInOutError(WinError::FileNotOpen);
     }
-    char* next = static_cast<char*>(buffer);
-    std::size_t total = 0;
-    while (total < count) {
-        ssize_t got = read(fd_, next + total, count - total);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw EInOutError(WindowsErrorFromErrno(errno, hostPath_));
-        }
-        if (got == 0) {
-            break;
-        }
-        total += static_cast<std::size_t>(got);
+    if (ended_) {
+        return 0;
     }
-    return total;
+    std::size_t got = ReadWithinSize(fd_, buffer, count, position_, hostPath_);
+    position_ += static_cast<std::int64_t>(got);
+    ended_ = got < count;
+    return got;
 }
 
 void BinaryFile::Write(const void* buffer, std::size_t count) {
@@ -90,6 +82,7 @@ void BinaryFile::Write(const void* buffer, std::size_t count) {
         throw EInOutError(WinError::FileNotOpen);
     }
     WriteAllToHostFile(fd_, buffer, count, hostPath_);
+    position_ += static_cast<std::int64_t>(count);
 }
 
 std::int64_t BinaryFile::Size() {
@@ -107,11 +100,7 @@ bool BinaryFile::AtEnd() {
     if (fd_ < 0) {
         throw EInOutError(WinError::FileNotOpen);
     }
-    off_t position = lseek(fd_, 0, SEEK_CUR);
-    if (position < 0) {
-        throw EInOutError(WindowsErrorFromErrno(errno, hostPath_));
-    }
-    return position >= Size();
+    return ended_ || position_ >= Size();
 }
 
 void BinaryFile::Flush() {
@@ -133,8 +122,20 @@ void BinaryFile::Close() {
 }
 
 bool BinaryFile::SameFileAs(const BinaryFile& other) const {
-    struct stat mine;
-    struct stat theirs;
-    return fd_ >= 0 && other.fd_ >= 0 && fstat(fd_, &mine) == 0 && fstat(other.fd_, &theirs) == 0 &&
-           mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+    try {
+        return IsOpen() && other.IsOpen() && Identity() == other.Identity();
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
+
+FileIdentity BinaryFile::Identity() const {
+    if (fd_ < 0) {
+        throw EInOutError(WinError::FileNotOpen);
+    }
+    struct stat st;
+    if (fstat(fd_, &st) != 0) {
+        throw EInOutError(WindowsErrorFromErrno(errno, hostPath_));
+    }
+    return IdentityFromStat(st);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/FileIdentity.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,13 +28,15 @@ public:
     // an existing read-only file fails with 5.
     void Create(const std::string& path);
 
-    // Reads up to count bytes; returns the number read (0 at the end, which is no error).
+    // Reads up to count bytes, never past the size the file reports; returns the number
+    // read (0 at the end, which is no error). Fewer than count puts the file at its end:
+    // later reads give nothing.
     std::size_t Read(void* buffer, std::size_t count);
     // Writes count bytes; a short write that reports no error raises 101.
     void Write(const void* buffer, std::size_t count);
 
     std::int64_t Size();
-    // True when the position is at or beyond the size.
+    // True when the position is at or beyond the size, or a read gave fewer bytes than asked.
     bool AtEnd();
     // Flushes what was written through to the disk.
     void Flush();
@@ -41,8 +45,15 @@ public:
     // Whether both are open on one host file (same device and inode), whatever names
     // led to it. Raises nothing.
     bool SameFileAs(const BinaryFile& other) const;
+    // The host file open here.
+    FileIdentity Identity() const;
 
 private:
+    // Takes a newly opened descriptor in place of the one held, if any.
+    void Attach(int fd, const std::string& hostPath);
+
     int fd_ = -1;
     std::string hostPath_;
+    std::int64_t position_ = 0;
+    bool ended_ = false;
 };

@@ -72,6 +72,33 @@ int CreateHostFile(const std::string& hostPath, int accessFlags) {
     return OpenRegularFile(hostPath, accessFlags | O_CREAT | O_TRUNC, st);
 }
 
+std::size_t ReadWithinSize(int fd, void* buffer, std::size_t count, std::int64_t position,
+                           const std::string& hostPath) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        RaiseFromErrno(errno, hostPath);
+    }
+    const std::int64_t left = st.st_size > position ? st.st_size - position : 0;
+    const std::size_t wanted =
+        static_cast<std::uint64_t>(left) < count ? static_cast<std::size_t>(left) : count;
+    char* next = static_cast<char*>(buffer);
+    std::size_t total = 0;
+    while (total < wanted) {
+        ssize_t got = read(fd, next + total, wanted - total);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            RaiseFromErrno(errno, hostPath);
+        }
+        if (got == 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(got);
+    }
+    return total;
+}
+
 void WriteAllToHostFile(int fd, const void* buffer, std::size_t count,
                         const std::string& hostPath) {
     const char* next = static_cast<const char*>(buffer);

@@ -5,7 +5,7 @@
 #include "platform/rtl/HostFileCalls.h"
 #include "platform/rtl/WindowsErrors.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -50,6 +50,7 @@ void TextFile::Attach(int fd, const std::string& hostPath, bool writing) {
     writing_ = writing;
     buffer_.clear();
     readPos_ = 0;
+    fileOffset_ = 0;
     atTextEnd_ = false;
 }
 
@@ -71,7 +72,7 @@ void TextFile::WriteLineBreak() {
     Write("\r\n");
 }
 
-std::string TextFile::ReadLine() {
+std::string TextFile::ReadLine(std::size_t limit) {
     if (fd_ < 0) {
         throw EInOutError(WinError::FileNotOpen);
     }
@@ -79,34 +80,34 @@ std::string TextFile::ReadLine() {
         throw EInOutError(WinError::NotOpenForInput);
     }
     std::string line;
-    while (!atTextEnd_) {
+    while (!atTextEnd_ && line.size() < limit) {
         if (readPos_ == buffer_.size()) {
-            buffer_.resize(kChunk);
-            ssize_t got;
-            do {
-                got = read(fd_, buffer_.data(), kChunk);
-            } while (got < 0 && errno == EINTR);
-            if (got < 0) {
-                buffer_.clear();
-                readPos_ = 0;
-                throw EInOutError(WindowsErrorFromErrno(errno, hostPath_));
-            }
-            buffer_.resize(static_cast<std::size_t>(got));
+            const std::size_t wanted = std::min(kChunk, limit - line.size());
+            buffer_.resize(wanted);
             readPos_ = 0;
+            std::size_t got = 0;
+            try {
+                got = ReadWithinSize(fd_, buffer_.data(), wanted, fileOffset_, hostPath_);
+            } catch (const EInOutError&) {
+                buffer_.clear();
+                throw;
+            }
+            buffer_.resize(got);
+            fileOffset_ += static_cast<std::int64_t>(got);
             if (got == 0) {
                 atTextEnd_ = true;
                 break;
             }
         }
         const char* start = buffer_.data() + readPos_;
-        std::size_t left = buffer_.size() - readPos_;
+        std::size_t left = std::min(buffer_.size() - readPos_, limit - line.size());
         std::size_t span = 0;
         while (span < left && !IsLineStop(start[span])) {
             ++span;
         }
         line.append(start, span);
         readPos_ += span;
-        if (readPos_ == buffer_.size()) {
+        if (span == left) {
             continue;
         }
         char stop = buffer_[readPos_];

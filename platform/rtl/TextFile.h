@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // A text file written and read by lines; line breaks are CR LF. Opens as BinaryFile does.
@@ -20,8 +22,10 @@ public:
     void WriteLineBreak();
 
     // The next line: bytes up to LF, a CR just before it dropped, a lone CR dropped;
-    // 0x1A or the end of the file also ends it; no length limit. Moves past the line.
-    std::string ReadLine();
+    // 0x1A or the end of the file also ends it, and so does its limit-th byte, after which
+    // nothing more of the file is read. Moves past the line. The file is read no further
+    // than the size it reports.
+    std::string ReadLine(std::size_t limit = std::string::npos);
 
     // Writes out what is buffered; raises EInOutError on failure.
     void Close();
@@ -35,6 +39,7 @@ private:
     bool writing_ = false;
     std::string buffer_;
     std::size_t readPos_ = 0;
+    std::int64_t fileOffset_ = 0;
     bool atTextEnd_ = false;
     std::string hostPath_;
 };

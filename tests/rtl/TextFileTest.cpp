@@ -1,6 +1,8 @@
 #include "platform/rtl/TextFile.h"
 
+#include "platform/rtl/Drives.h"
 #include "platform/rtl/Exceptions.h"
+#include "support/files/PseudoFiles.h"
 #include "support/files/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +43,19 @@ TEST(TextFile, LongTextIsWrittenWhole) {
     EXPECT_EQ(ReadHostFile(t.Host("long.txt")), text);
 }
 
-std::string FirstLineOf(const TempFolder& t, const std::string& bytes) {
-    WriteHostFile(t.Host("set.nf"), bytes);
+std::string FirstLineOfHostFile(const std::string& hostPath,
+                                std::size_t limit = std::string::npos) {
     TextFile file;
-    file.Open(t.Win("set.nf"));
-    std::string line = file.ReadLine();
+    file.Open(HostToWindows(hostPath));
+    std::string line = file.ReadLine(limit);
     file.Close();
     return line;
+}
+
+std::string FirstLineOf(const TempFolder& t, const std::string& bytes,
+                        std::size_t limit = std::string::npos) {
+    WriteHostFile(t.Host("set.nf"), bytes);
+    return FirstLineOfHostFile(t.Host("set.nf"), limit);
 }
 
 TEST(TextFile, FirstLineFollowsTheLineRules) {
@@ -78,6 +86,37 @@ TEST(TextFile, FirstLineFollowsTheLineRules) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(FirstLineOf(t, c.bytes), c.line);
     }
+}
+
+TEST(TextFile, LineEndsAtItsLimit) {
+    TempFolder t;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t limit;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"shorter", ".avi\r\nnext", 5, ".avi"},
+        {"as long as the limit", ".avis\r\nnext", 5, ".avis"},
+        {"longer", ".avisx\r\n", 5, ".avis"},
+        {"a dropped CR does not count", ".a\rvis\r\n", 5, ".avis"},
+        {"longer than a chunk", std::string(100000, 'e'), 32767, std::string(32767, 'e')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FirstLineOf(t, c.bytes, c.limit), c.line);
+    }
+}
+
+TEST(TextFile, ReadsNoFurtherThanTheSizeTheFileReports) {
+    EXPECT_EQ(FirstLineOfHostFile(EndlessPseudoFile), "");
+    std::optional<ShortPseudoFile> short_ = FindShortPseudoFile();
+    if (!short_) {
+        GTEST_SKIP() << "no file here reports more than it gives";
+    }
+    EXPECT_EQ(FirstLineOfHostFile(short_->hostPath),
+              short_->bytes.substr(0, short_->bytes.find('\n')));
 }
 
 TEST(TextFile, LinesFollowOneAnotherUntilTheTextEnds) {
