@@ -67,17 +67,15 @@ void DeleteUnlessDeclined(OperationUi& ui, const std::string& path) {
     }
 }
 
-// Appends the whole piece; one progress step for every read that brought bytes.
+// Appends the whole piece; one progress step for every read that brought bytes. The end
+// is tested before each read, so a piece gives no more than its size says, and a read
+// that comes short ends it.
 void AppendPiece(BinaryFile& piece, BinaryFile& joined, char* buffer, ProgressBar& bar) {
-    for (;;) {
+    while (!piece.AtEnd()) {
         std::size_t read = piece.Read(buffer, CopyBlock);
         if (read > 0) {
             joined.Write(buffer, read);
             bar.StepIt();
-        }
-        // A short read is the end as a rule; the end test confirms it once a piece, not a block.
-        if (read < CopyBlock && piece.AtEnd()) {
-            return;
         }
     }
 }

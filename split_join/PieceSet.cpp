@@ -43,7 +43,7 @@ void WriteExtensionFile(const std::string& path, const std::string& line) {
 std::string ReadExtensionFile(const std::string& path) {
     TextFile file;
     file.Open(path);
-    std::string line = file.ReadLine();
+    std::string line = file.ReadLine(ExtensionLineLimit);
     file.Close();
     return line;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,5 +22,8 @@ std::string ExtensionLine(const std::string& source);
 
 // Creates the extension file anew and writes line and CR LF.
 void WriteExtensionFile(const std::string& path, const std::string& line);
-// The first line of an existing extension file.
+// The most of an extension line that is read: as much as an edit box holds, so that the
+// extension field shows all of what was read.
+constexpr std::size_t ExtensionLineLimit = 32767;
+// The first line of an existing extension file, up to ExtensionLineLimit bytes of it.
 std::string ReadExtensionFile(const std::string& path);

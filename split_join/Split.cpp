@@ -3,6 +3,7 @@
 #include "platform/rtl/BinaryFile.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileAttributes.h"
+#include "platform/rtl/FileIdentity.h"
 #include "platform/rtl/PathText.h"
 #include "split_join/CopyBlock.h"
 #include "split_join/FolderPaths.h"
@@ -10,22 +11,37 @@
 #include "split_join/ProgressStep.h"
 
 #include <memory>
+#include <optional>
+#include <set>
+#include <utility>
 
 namespace {
 
-// Whether a file the split would write for a source of size bytes is the source itself:
-// writing it would destroy what is still to be read, or the source once read.
-bool WritesOverSource(const SplitRequest& request, std::int64_t size) {
-    std::int64_t pieces = (size + request.pieceSize - 1) / request.pieceSize;
+void RefuseSameFile(OperationUi& ui) {
+    ui.Show("目标文件不能与源文件名称相同!", BoxKind::Warning, BoxButtons::Ok);
+}
+
+// Whether two of the files that a split of size bytes would write, or one of them and the
+// source, are one host file (hard links, or a link to another of them): writing one would
+// destroy what another holds.
+bool OutputsShareAFile(const SplitRequest& request, const FileIdentity& source, std::int64_t size) {
+    std::set<FileIdentity> seen{source};
+    auto taken = [&seen](const std::string& path) {
+        std::optional<FileIdentity> file = IdentityOf(path);
+        return file && !seen.insert(*file).second;
+    };
+    const std::int64_t pieces = (size + request.pieceSize - 1) / request.pieceSize;
     for (std::int64_t k = 1; k <= pieces; ++k) {
-        if (SameHostFile(PiecePathForWriting(request.source, request.targetFolder, k),
-                         request.source)) {
+        if (taken(PiecePathForWriting(request.source, request.targetFolder, k))) {
             return true;
         }
     }
-    std::string extensionFile =
-        ExtensionFilePath(PiecePathForWriting(request.source, request.targetFolder, 1));
-    return SameHostFile(extensionFile, request.source);
+    return taken(ExtensionFilePath(PiecePathForWriting(request.source, request.targetFolder, 1)));
+}
+
+bool IsOneOf(const std::set<FileIdentity>& files, const std::string& path) {
+    std::optional<FileIdentity> file = IdentityOf(path);
+    return file && files.count(*file) > 0;
 }
 
 // Creates a piece; false when the creation failed and the user has been told.
@@ -43,6 +59,26 @@ bool CreatePiece(OperationUi& ui, BinaryFile& piece, const std::string& path, bo
     }
 }
 
+// Counted from the piece size: passes past the source's end still step the bar. The first
+// transfer's held bytes are already in the buffer.
+void CopyPiece(BinaryFile& source, BinaryFile& piece, char* buffer, std::size_t held,
+               std::int64_t pieceSize, ProgressBar& bar) {
+    auto transfer = [&](std::size_t count) {
+        std::size_t got = held > 0 ? std::exchange(held, 0) : source.Read(buffer, count);
+        if (got > 0) {
+            piece.Write(buffer, got);
+        }
+    };
+    for (std::int64_t pass = 0; pass < pieceSize / static_cast<std::int64_t>(CopyBlock); ++pass) {
+        transfer(CopyBlock);
+        bar.StepIt();
+    }
+    const std::size_t rest = static_cast<std::size_t>(pieceSize % CopyBlock);
+    if (rest > 0) {
+        transfer(rest);
+    }
+}
+
 } // namespace
 
 void SplitFile(OperationUi& ui, const SplitRequest& request) {
@@ -50,18 +86,28 @@ void SplitFile(OperationUi& ui, const SplitRequest& request) {
     SetFileMode(FileOpenMode::ReadOnly);
     BinaryFile source;
     source.Open(request.source);
+    const FileIdentity sourceFile = source.Identity();
+    // The source and every piece written so far: no output is ever created over one of them.
+    std::set<FileIdentity> written{sourceFile};
 
     std::int64_t size = source.Size();
-    if (size > 0 && WritesOverSource(request, size)) {
-        ui.Show("目标文件不能与源文件名称相同!", BoxKind::Warning, BoxButtons::Ok);
+    if (size > 0 && OutputsShareAFile(request, sourceFile, size)) {
+        RefuseSameFile(ui);
         return;
     }
 
     auto buffer = std::make_unique_for_overwrite<char[]>(CopyBlock);
-    const std::int64_t fullBlocks = request.pieceSize / CopyBlock;
-    const std::size_t rest = static_cast<std::size_t>(request.pieceSize % CopyBlock);
+    const std::size_t firstTransfer = request.pieceSize >= static_cast<std::int64_t>(CopyBlock)
+                                          ? CopyBlock
+                                          : static_cast<std::size_t>(request.pieceSize);
     std::string piecePath;
-    for (std::int64_t k = 1; !source.AtEnd(); ++k) {
+    for (std::int64_t k = 1;; ++k) {
+        // A piece's first bytes come before its question and its creation, so that a source
+        // that ends sooner than its size said leaves no empty piece. None at the source's end.
+        std::size_t held = source.Read(buffer.get(), firstTransfer);
+        if (held == 0) {
+            break;
+        }
         piecePath = PiecePathForWriting(request.source, request.targetFolder, k);
         if (FileExists(piecePath)) {
             Answer answer = ui.Show("文件\"" + FileNamePart(piecePath) + "\"已存在,覆盖吗?",
@@ -77,25 +123,17 @@ void SplitFile(OperationUi& ui, const SplitRequest& request) {
             }
         }
         CreateFolderChain(request.targetFolder);
+        if (IsOneOf(written, piecePath)) {
+            RefuseSameFile(ui);
+            return;
+        }
         BinaryFile piece;
         if (!CreatePiece(ui, piece, piecePath, k == 1)) {
             return;
         }
+        written.insert(piece.Identity());
         SetProgressStep(bar, source.Size(), CopyBlock);
-        // Counted from the piece size: passes past the source's end still step the bar.
-        for (std::int64_t pass = 0; pass < fullBlocks; ++pass) {
-            std::size_t read = source.Read(buffer.get(), CopyBlock);
-            if (read > 0) {
-                piece.Write(buffer.get(), read);
-            }
-            bar.StepIt();
-        }
-        if (rest > 0) {
-            std::size_t read = source.Read(buffer.get(), rest);
-            if (read > 0) {
-                piece.Write(buffer.get(), read);
-            }
-        }
+        CopyPiece(source, piece, buffer.get(), held, request.pieceSize, bar);
         piece.Close();
     }
     source.Close();
@@ -105,7 +143,12 @@ void SplitFile(OperationUi& ui, const SplitRequest& request) {
         return;
     }
 
-    WriteExtensionFile(ExtensionFilePath(piecePath), ExtensionLine(request.source));
+    std::string extensionFile = ExtensionFilePath(piecePath);
+    if (IsOneOf(written, extensionFile)) {
+        RefuseSameFile(ui);
+        return;
+    }
+    WriteExtensionFile(extensionFile, ExtensionLine(request.source));
     bar.SetPosition(bar.Max());
     ui.Show("文件切割完毕", BoxKind::Information, BoxButtons::Ok);
 }

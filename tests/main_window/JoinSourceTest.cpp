@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "platform/rtl/Drives.h"
+#include "support/files/PseudoFiles.h"
 
 #include <QTest>
 #include <filesystem>
@@ -134,6 +135,21 @@ TEST_F(JoinSource, EmptyFieldLooksForNoExtensionFile) {
     EXPECT_EQ(form1->Edit6->Text(), "");
     EXPECT_EQ(form1->SavedExtension(), "");
     EXPECT_EQ(form1->Edit2->Text(), "");
+}
+
+TEST_F(JoinSource, ExtensionFieldHoldsAllOfTheLineRead) {
+    const std::string line = "." + std::string(40000, 'e');
+    Choose(MakeSet("set", "long", (line + "\r\n").c_str()));
+    EXPECT_EQ(form1->SavedExtension(), line.substr(0, 32767));
+    EXPECT_EQ(form1->Edit2->Text(), form1->SavedExtension());
+
+    // A file that reports no byte gives an empty line, however much reading it would give.
+    std::string first = MakeSet("set", "pseudo", nullptr);
+    fs::create_symlink(EndlessPseudoFile, dir.Host("set/pseudo.nf"));
+    Choose(first);
+    EXPECT_EQ(form1->SavedExtension(), "");
+    EXPECT_EQ(form1->Edit2->Text(), "");
+    EXPECT_TRUE(modal.Boxes().empty());
 }
 
 } // namespace

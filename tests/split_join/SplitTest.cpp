@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -333,4 +334,61 @@ TEST_F(SplitTest, SourceOf2GiBAndMoreIsSplitInFull) {
     // 4096 whole blocks of the source give a step of 2; 3072 full-block passes a piece.
     EXPECT_EQ((std::vector<int>{2, 2}), ui.Steps());
     EXPECT_EQ(2 * 3072, ui.StepIts());
+}
+
+TEST_F(SplitTest, NeverWritesOneFileUnderTwoNames) {
+    const std::string source = PatternBytes(3000, 5);
+    const std::string p1 = source.substr(0, 1000), p2 = source.substr(1000, 1000),
+                      p3 = source.substr(2000);
+    auto link = [](const std::string& target, const std::string& name) {
+        ASSERT_EQ(symlink(target.c_str(), name.c_str()), 0);
+    };
+    struct Case {
+        std::string name;
+        std::function<void(const std::string& out)> arrange;
+        std::vector<ScriptedBox> boxes;
+        Content disk;
+    };
+    const std::vector<Case> cases = {
+        {"old pieces hard-linked",
+         [](const std::string& out) {
+             WriteHostFile(out + "/x.001", "old");
+             ASSERT_EQ(::link((out + "/x.001").c_str(), (out + "/x.002").c_str()), 0);
+         },
+         {SameAsSource},
+         {{"x.001", "old"}, {"x.002", "old"}}},
+        {"old extension file linked to a piece",
+         [&](const std::string& out) {
+             WriteHostFile(out + "/x.001", "old");
+             link("x.001", out + "/x.nf");
+         },
+         {SameAsSource},
+         {{"x.001", "old"}, {"x.nf", "old"}}},
+        {"a piece linked to one this split writes before it",
+         [&](const std::string& out) { link("x.001", out + "/x.002"); },
+         {Overwrite("x.002", Answer::Yes), SameAsSource},
+         {{"x.001", p1}, {"x.002", p1}}},
+        {"the extension file linked to a piece this split writes",
+         [&](const std::string& out) { link("x.003", out + "/x.nf"); },
+         {SameAsSource},
+         {{"x.001", p1}, {"x.002", p2}, {"x.003", p3}, {"x.nf", p3}}},
+        {"a link out of the set is written through",
+         [&](const std::string& out) {
+             WriteHostFile(out + "/../elsewhere", "old");
+             link("../elsewhere", out + "/x.002");
+         },
+         {Overwrite("x.002", Answer::Yes), Completed},
+         {{"x.001", p1}, {"x.002", p2}, {"x.003", p3}, {"x.nf", ".bin\r\n"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workspace ws;
+        WriteHostFile(ws.temp.Host("x.bin"), source);
+        c.arrange(ws.Out());
+        FakeUi ui;
+        ui.Expect(c.boxes);
+        SplitFile(ui, {ws.temp.Win("x.bin"), ws.temp.Win("out"), 1000});
+        EXPECT_EQ(c.disk, FolderContent(ws.Out()));
+        EXPECT_EQ(source, ReadHostFile(ws.temp.Host("x.bin")));
+    }
 }
