@@ -1,13 +1,20 @@
 #include "bench/Options.h"
 
 #include <cstdlib>
-#include <limits>
 #include <stdexcept>
+
+namespace {
+
+// The smallest piece size timed is 4 MiB, and split -a 3 --numeric-suffixes=1 names no
+// more than 999 pieces.
+constexpr std::int64_t MaxSourceSize = std::int64_t{999} << 22;
+
+} // namespace
 
 const char* const UsageText =
     "usage: mizbo_bench [SIZE] [--rounds N] [--dir FOLDER]\n"
     "  SIZE      source size: bytes, or with K, M or G (binary units); default 1G,\n"
-    "            below 2G (the program's file sizes are 32-bit)\n"
+    "            at most 999 pieces of 4M (3996M), the most that split -a 3 numbers\n"
     "  --rounds  rounds of each pair, at least 5; default 7\n"
     "  --dir     folder that receives the work files (about 4.2 x SIZE); default $TMPDIR or /tmp\n";
 
@@ -28,8 +35,8 @@ std::int64_t ParseSize(const std::string& text) {
             throw std::invalid_argument("not a size: " + text);
     }
     value <<= shift;
-    if (value < 1 || value > std::numeric_limits<std::int32_t>::max())
-        throw std::invalid_argument("the size must be 1 byte to 2 GiB less one: " + text);
+    if (value < 1 || value > MaxSourceSize)
+        throw std::invalid_argument("the size must be 1 byte to 3996 MiB: " + text);
     return value;
 }
 
