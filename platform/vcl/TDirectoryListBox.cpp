@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileAttributes.h"
 #include "platform/rtl/FolderListing.h"
+#include "platform/vcl/QtText.h"
 #include "platform/vcl/TApplication.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ void TDirectoryListBox::Update() {
 void TDirectoryListBox::OpenItem(int row) {
     QListWidgetItem* item = list_->item(row);
     if (item != nullptr) {
-        SetDirectory(item->data(kPathRole).toString().toStdString());
+        SetDirectory(item->data(kPathRole).toByteArray().toStdString());
     }
 }
 
@@ -115,8 +116,8 @@ void TDirectoryListBox::Fill() {
     list_->clear();
     auto add = [this](const QIcon& icon, const std::string& name, const std::string& path,
                       int depth) {
-        auto* item = new QListWidgetItem(icon, QString::fromStdString(name), list_);
-        item->setData(kPathRole, QString::fromStdString(path));
+        auto* item = new QListWidgetItem(icon, ToQt(name), list_);
+        item->setData(kPathRole, QByteArray::fromStdString(path));
         item->setData(kDepthRole, depth);
     };
 
