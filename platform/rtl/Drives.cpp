@@ -58,30 +58,35 @@ void FoldLevels(const std::string& text, char otherSeparator, Levels& levels) {
     }
 }
 
-Levels StartFolder() {
-    std::string cwd;
+std::string WorkingFolder() {
     std::vector<char> buffer(4096);
     while (!getcwd(buffer.data(), buffer.size())) {
         if (errno != ERANGE) {
-            return Levels();
+            return "/";
         }
         buffer.resize(buffer.size() * 2);
     }
-    Levels levels;
-    FoldLevels(buffer.data(), '/', levels);
-    return levels;
+    return buffer.data();
 }
 
-DriveState StartState() {
-    // Captured once: the start state does not follow later changes of the real cwd.
-    static const Levels startFolder = StartFolder();
+DriveState StartStateIn(const std::string& hostFolder) {
+    Levels levels;
+    FoldLevels(hostFolder, '/', levels);
+    // Text for a level below one that path text cannot hold would name another folder.
+    levels.erase(std::find_if_not(levels.begin(), levels.end(), PathTextCanHold), levels.end());
     DriveState state;
-    state.drives['C'] = Drive{"/", startFolder};
+    state.drives['C'] = Drive{"/", levels};
     return state;
 }
 
+// Captured once: the start state does not follow later changes of the real cwd.
+const std::string& StartFolder() {
+    static const std::string folder = WorkingFolder();
+    return folder;
+}
+
 DriveState& State() {
-    static DriveState state = StartState();
+    static DriveState state = StartStateIn(StartFolder());
     return state;
 }
 
@@ -161,7 +166,15 @@ void MapDrive(char letter, const std::string& hostFolder) {
 }
 
 void ResetDrives() {
-    State() = StartState();
+    StartDrivesIn(StartFolder());
+}
+
+void StartDrivesIn(const std::string& hostFolder) {
+    State() = StartStateIn(hostFolder);
+}
+
+bool PathTextCanHold(const std::string& hostName) {
+    return hostName.find('\\') == std::string::npos && !HoldsControlCharacter(hostName);
 }
 
 std::vector<char> Drives() {
@@ -226,5 +239,8 @@ std::string ResolveFileToHost(const std::string& path) {
 std::string HostToWindows(const std::string& hostPath) {
     Levels levels;
     FoldLevels(hostPath, '/', levels);
+    if (!std::all_of(levels.begin(), levels.end(), PathTextCanHold)) {
+        throw EInOutError(WinError::InvalidName);
+    }
     return WindowsTextOf('C', levels);
 }

@@ -11,6 +11,13 @@
 void MapDrive(char letter, const std::string& hostFolder);
 // Back to the start state: C: alone, current, with the process's working folder.
 void ResetDrives();
+// The start state of a process started in hostFolder (absolute): C: alone and current,
+// its current folder the nearest level at or above hostFolder that path text can hold.
+void StartDrivesIn(const std::string& hostFolder);
+
+// Whether one host name can be a level of path text: it holds no "\", which would part it
+// into levels, and no character below 32, which no Windows name may hold.
+bool PathTextCanHold(const std::string& hostName);
 
 // The mapped letters, upper case, in alphabetical order.
 std::vector<char> Drives();
@@ -37,5 +44,6 @@ std::string ResolveToHost(const std::string& path);
 // only, so it raises 123 as well.
 std::string ResolveFileToHost(const std::string& path);
 
-// Windows path text on C: for an absolute host path ("/" gives "C:\").
+// Windows path text on C: for an absolute host path ("/" gives "C:\"). Raises EInOutError
+// 123 when a level is a name that path text cannot hold.
 std::string HostToWindows(const std::string& hostPath);

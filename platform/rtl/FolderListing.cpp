@@ -46,7 +46,8 @@ std::vector<std::string> SubfolderNames(const std::string& path) {
     std::vector<std::string> names;
     while (const dirent* entry = readdir(dir.get())) {
         std::string name = entry->d_name;
-        if (name != "." && name != ".." && IsFolderEntry(dir.get(), *entry)) {
+        if (name != "." && name != ".." && PathTextCanHold(name) &&
+            IsFolderEntry(dir.get(), *entry)) {
             names.push_back(name);
         }
     }

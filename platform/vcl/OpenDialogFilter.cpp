@@ -1,5 +1,7 @@
 #include "platform/vcl/OpenDialogFilter.h"
 
+#include "platform/vcl/QtText.h"
+
 #include <QString>
 
 namespace {
@@ -17,7 +19,7 @@ QString QtPatterns(const QString& patterns) {
 } // namespace
 
 QStringList QtNameFilters(const std::string& filter) {
-    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList parts = ToQt(filter).split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         filters.append(parts[i] + " (" + QtPatterns(parts[i + 1]) + ")");

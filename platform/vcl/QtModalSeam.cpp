@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Drives.h"
 #include "platform/vcl/OpenDialogFilter.h"
+#include "platform/vcl/QtText.h"
 #include "platform/vcl/TForm.h"
 
 #include <QApplication>
@@ -65,9 +66,9 @@ QString StartHostPath(const std::string& fileName) {
 int QtModalSeam::MessageBox(const MessageBoxRequest& request) {
     SeamMessageBox box(QApplication::activeWindow());
     box.setIcon(IconOf(request.type));
-    box.setWindowTitle(QString::fromStdString(request.caption));
+    box.setWindowTitle(ToQt(request.caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(request.text));
+    box.setText(ToQt(request.text));
 
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/NumberConversion.h"
 #include "platform/vcl/ModalSeam.h"
+#include "platform/vcl/QtText.h"
 #include "platform/vcl/TForm.h"
 
 #include <QApplication>
@@ -51,15 +52,15 @@ void TApplication::Initialize() {}
 void TApplication::SetTitle(const std::string& title) {
     title_ = title;
     // Not the display name: Qt would append that to every window caption.
-    QApplication::setApplicationName(QString::fromStdString(title));
+    QApplication::setApplicationName(ToQt(title));
 }
 
 void TApplication::SetVersion(const std::string& version) {
-    QApplication::setApplicationVersion(QString::fromStdString(version));
+    QApplication::setApplicationVersion(ToQt(version));
 }
 
 std::string TApplication::Version() const {
-    return QApplication::applicationVersion().toStdString();
+    return FromQt(QApplication::applicationVersion());
 }
 
 TForm* TApplication::MainForm() const {

@@ -1,5 +1,6 @@
 #include "platform/vcl/TButton.h"
 
+#include "platform/vcl/QtText.h"
 #include "platform/vcl/TApplication.h"
 
 #include <QEvent>
@@ -42,7 +43,7 @@ TButton::TButton(QWidget* widget) : TControl(widget), button_(qobject_cast<QPush
 }
 
 std::string TButton::Caption() const {
-    return button_->text().toStdString();
+    return FromQt(button_->text());
 }
 
 void TButton::Click() {

@@ -1,11 +1,13 @@
 #include "platform/vcl/TCheckBox.h"
 
+#include "platform/vcl/QtText.h"
+
 #include <QCheckBox>
 
 TCheckBox::TCheckBox(QWidget* widget) : TControl(widget), box_(qobject_cast<QCheckBox*>(widget)) {}
 
 std::string TCheckBox::Caption() const {
-    return box_->text().toStdString();
+    return FromQt(box_->text());
 }
 
 bool TCheckBox::Checked() const {

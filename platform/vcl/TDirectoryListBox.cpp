@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileAttributes.h"
 #include "platform/rtl/FolderListing.h"
+#include "platform/vcl/QtText.h"
 #include "platform/vcl/TApplication.h"
 
 #include <QApplication>
@@ -106,18 +107,21 @@ void TDirectoryListBox::Update() {
 void TDirectoryListBox::OpenItem(int row) {
     QListWidgetItem* item = list_->item(row);
     if (item != nullptr) {
-        SetDirectory(item->data(kPathRole).toString().toStdString());
+        SetDirectory(item->data(kPathRole).toByteArray().toStdString());
     }
 }
 
 void TDirectoryListBox::Fill() {
     QStyle* style = QApplication::style();
     list_->clear();
+    // Each item is whole before it joins the list: a change to a listed item has the view
+    // lay out every row again, which made a fill cost the square of the count.
     auto add = [this](const QIcon& icon, const std::string& name, const std::string& path,
                       int depth) {
-        auto* item = new QListWidgetItem(icon, QString::fromStdString(name), list_);
-        item->setData(kPathRole, QString::fromStdString(path));
+        auto* item = new QListWidgetItem(icon, ToQt(name));
+        item->setData(kPathRole, QByteArray::fromStdString(path));
         item->setData(kDepthRole, depth);
+        list_->addItem(item);
     };
 
     // directory_ is "X:\" or "X:\level\...\level".
@@ -142,13 +146,13 @@ void TDirectoryListBox::Fill() {
     } catch (const EInOutError&) {
         // A folder that can be entered but not read shows no subfolders.
     }
+    QIcon closed = style->standardIcon(QStyle::SP_DirClosedIcon);
     for (const std::string& name : subfolders) {
         // Hidden folders stay out of the list, as the system's own folder lists keep them.
         if ((FileGetAttr(JoinLevel(directory_, name)) & faHidden) != 0) {
             continue;
         }
-        add(style->standardIcon(QStyle::SP_DirClosedIcon), name, JoinLevel(directory_, name),
-            depth + 1);
+        add(closed, name, JoinLevel(directory_, name), depth + 1);
     }
     list_->setCurrentRow(openRow);
 }

@@ -1,5 +1,6 @@
 #include "platform/vcl/TEdit.h"
 
+#include "platform/vcl/QtText.h"
 #include "platform/vcl/TApplication.h"
 
 #include <QLineEdit>
@@ -17,12 +18,12 @@ TEdit::TEdit(QWidget* widget) : TControl(widget), edit_(qobject_cast<QLineEdit*>
 }
 
 std::string TEdit::Text() const {
-    return edit_->text().toStdString();
+    return FromQt(edit_->text());
 }
 
 void TEdit::SetText(const std::string& text) {
     if (text == Text()) {
         return;
     }
-    edit_->setText(QString::fromStdString(text));
+    edit_->setText(ToQt(text));
 }

@@ -1,6 +1,7 @@
 #include "platform/vcl/TForm.h"
 
 #include "platform/vcl/ModalSeam.h"
+#include "platform/vcl/QtText.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -82,7 +83,7 @@ TForm::~TForm() {
 }
 
 std::string TForm::Caption() const {
-    return window_->windowTitle().toStdString();
+    return FromQt(window_->windowTitle());
 }
 
 void TForm::ApplyDefinition() {

@@ -1,5 +1,7 @@
 #include "platform/vcl/TLabel.h"
 
+#include "platform/vcl/QtText.h"
+
 #include <QLabel>
 
 TLabel::TLabel(QWidget* widget) : TControl(widget), label_(qobject_cast<QLabel*>(widget)) {
@@ -7,10 +9,10 @@ TLabel::TLabel(QWidget* widget) : TControl(widget), label_(qobject_cast<QLabel*>
 }
 
 std::string TLabel::Caption() const {
-    return label_->text().toStdString();
+    return FromQt(label_->text());
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-    label_->setText(QString::fromStdString(caption));
+    label_->setText(ToQt(caption));
     label_->adjustSize();
 }

@@ -1,13 +1,14 @@
 #include "platform/vcl/TOpenDialog.h"
 
 #include "platform/vcl/ModalSeam.h"
+#include "platform/vcl/QtText.h"
 
 #include <QVariant>
 #include <QWidget>
 
 TOpenDialog::TOpenDialog(QWidget* placeholder)
     : TComponent(placeholder->objectName().toStdString()),
-      filter_(placeholder->property("Filter").toString().toStdString()) {
+      filter_(FromQt(placeholder->property("Filter").toString())) {
     placeholder->hide();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/vcl/TPageControl.h"
 
+#include "platform/vcl/QtText.h"
 #include "platform/vcl/TApplication.h"
 
 #include <QTabWidget>
@@ -22,7 +23,7 @@ TTabSheet::TTabSheet(QWidget* widget) : TControl(widget) {}
 
 std::string TTabSheet::Caption() const {
     QTabWidget* tabs = TabsOf(Widget());
-    return tabs->tabText(tabs->indexOf(Widget())).toStdString();
+    return FromQt(tabs->tabText(tabs->indexOf(Widget())));
 }
 
 int TTabSheet::PageIndex() const {

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "platform/rtl/Drives.h"
+#include "platform/vcl/QtText.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -31,10 +32,19 @@ protected:
     // Opens the listed folder called name, as a double click does.
     void Open(const std::string& name) {
         auto* list = static_cast<QListWidget*>(form2->DirectoryListBox1->Widget());
-        QList<QListWidgetItem*> items =
-            list->findItems(QString::fromStdString(name), Qt::MatchExactly);
+        QList<QListWidgetItem*> items = list->findItems(ToQt(name), Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name;
         form2->DirectoryListBox1->OpenItem(list->row(items.front()));
+    }
+
+    // The subfolders the chooser lists in its open folder.
+    std::vector<std::string> Subfolders() const {
+        auto* list = static_cast<QListWidget*>(form2->DirectoryListBox1->Widget());
+        std::vector<std::string> names;
+        for (int row = list->currentRow() + 1; row < list->count(); ++row) {
+            names.push_back(FromQt(list->item(row)->text()));
+        }
+        return names;
     }
 
     TempFolder dDrive;
@@ -163,6 +173,73 @@ TEST_F(FolderChooser, KeepsItsPlaceAndSizeBetweenUses) {
     });
     EXPECT_EQ(place, QPoint(50, 60));
     EXPECT_EQ(size, QSize(120, 100));
+}
+
+// Folders named in a legacy code page, and the look-alike of one in valid UTF-8.
+TEST_F(FolderChooser, AFolderNamedInAnyBytesOpensAndOkGivesItsOwnBytes) {
+    const std::vector<std::string> names = {"caf\xe9", "x\xff", "x\xef\xbf\xbd"};
+    for (const std::string& name : names) {
+        std::filesystem::create_directories(dir.Host(name));
+    }
+    form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+    form1->Edit1->SetText(MakeSource("a.bin", 3000));
+    Type(form1->Edit5, "1");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        Choose(form1->Button2, [&] {
+            Open(name);
+            form2->Button1->Click();
+        });
+        EXPECT_EQ(form1->Edit4->Text(), dir.Win(name));
+        modal.Answer(mrOk);
+        form1->Button3->Click();
+        EXPECT_EQ(modal.Boxes().back(), Information("文件切割完毕"));
+        EXPECT_EQ(ReadHostFile(dir.Host(name + "/a.001")), ReadHostFile(dir.Host("a.bin")));
+        Choose(form1->Button2, [&] { Open(std::filesystem::path(dir.Host()).filename()); });
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Host()), {}), 6)
+        << "no folder made that nobody chose";
+}
+
+// Linux names that a level of path text cannot hold, each beside the file or folder that
+// its text would name instead.
+TEST_F(FolderChooser, NamesThatPathTextCannotHoldAreNeverTurnedIntoOthers) {
+    const std::vector<std::string> names = {"a\\b", "..\\..", "x\x01y"};
+    for (const std::string& name : names) {
+        std::filesystem::create_directories(dir.Host(name + "/inner"));
+        WriteHostFile(dir.Host(name + ".bin"), PatternBytes(2000));
+    }
+    std::filesystem::create_directories(dir.Host("a/b"));
+    MakeSource("a/b.bin", 1048576);
+    form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+
+    std::vector<std::string> listed;
+    Choose(form1->Button2, [&] { listed = Subfolders(); });
+    EXPECT_EQ(listed, (std::vector<std::string>{"a", "alpha", "beta"}));
+
+    std::string source = MakeSource("s.bin", 1000);
+    form1->Edit1->SetText(source);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        modal.ChooseHostFile(dir.Host(name + ".bin"));
+        modal.Answer(mrOk);
+        form1->Button1->Click();
+        EXPECT_EQ(modal.Boxes().back(), ErrorBox("I/O error 123"));
+        EXPECT_EQ(form1->Edit1->Text(), source);
+        EXPECT_EQ(form1->OpenDialog1->FileName(), "");
+        EXPECT_EQ(form1->Label2->Caption() + " " + form1->Label3->Caption(), "1000 B");
+    }
+
+    for (const std::string& name : names) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        StartDrivesIn(dir.Host(name + "/inner"));
+        form2 = std::make_unique<TForm2>();
+        Form2 = form2.get();
+        EXPECT_EQ(form2->DirectoryListBox1->Directory(), dir.Win());
+        EXPECT_EQ(CurrentFolder(), dir.Win());
+    }
 }
 
 } // namespace

@@ -319,4 +319,23 @@ TEST_F(JoinButton, RoundTripWithDeletion) {
     EXPECT_TRUE(fs::is_empty(dir.Host("pieces")));
 }
 
+// An extension written in a legacy code page comes back from Edit2 unchanged, so joining
+// without an edit asks nothing and names the file with the saved bytes.
+TEST_F(JoinButton, ALegacyExtensionUneditedBringsNoQuestion) {
+    fs::create_directories(dir.Host("set"));
+    WriteHostFile(dir.Host("set/x.001"), Piece1);
+    WriteHostFile(dir.Host("set/x.002"), Piece2);
+    WriteHostFile(dir.Host("set/x.nf"), ".\xb5\xe7\r\n");
+    ShowPage(1);
+    modal.ChooseFile(dir.Win("set\\x.001"));
+    form1->Button4->Click();
+    EXPECT_EQ(form1->Edit2->Text(), ".\xb5\xe7");
+    form1->Edit6->SetText(dir.Win("out"));
+    modal.Answer(mrOk);
+    form1->Button6->Click();
+    EXPECT_EQ(Boxes(), (std::vector<Box>{Information("文件合并成功")}));
+    EXPECT_EQ(ReadHostFile(dir.Host("out/x.\xb5\xe7")), Piece1 + Piece2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Host("out")), {}), 1);
+}
+
 } // namespace

@@ -160,4 +160,29 @@ TEST_F(DrivesTest, ResetForgetsMappedDrivesAndFolders) {
     EXPECT_EQ(CurrentFolder(), HostToWindows(std::filesystem::current_path()));
 }
 
+// A Linux name may hold what a level of path text cannot: text for it would name another
+// file, so it is refused, or the start folder stops above it.
+TEST_F(DrivesTest, NamesThatPathTextCannotHoldNeverBecomeOtherText) {
+    for (const std::string name : {"a\\b", "..\\..", "x\x01y", "\\", "tab\there"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(PathTextCanHold(name));
+        EXPECT_EQ(
+            CodeOf([](const std::string& host) { HostToWindows(host); }, c_.Host(name) + "/f.txt"),
+            WinError::InvalidName);
+        EXPECT_EQ(CodeOf([](const std::string& host) { HostToWindows(host); }, c_.Host(name)),
+                  WinError::InvalidName);
+        StartDrivesIn(c_.Host(name) + "/below");
+        EXPECT_EQ(CurrentFolder(), c_.Win());
+        EXPECT_EQ(Drives(), std::vector<char>{'C'});
+    }
+    for (const std::string name : {"a b", "caf\xe9", "x:y", "..."}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(PathTextCanHold(name));
+        EXPECT_EQ(HostToWindows(c_.Host(name)), c_.Win(name));
+        StartDrivesIn(c_.Host(name));
+        EXPECT_EQ(CurrentFolder(), c_.Win(name));
+        EXPECT_EQ(ResolveToHost(CurrentFolder()), c_.Host(name));
+    }
+}
+
 } // namespace

@@ -41,4 +41,12 @@ TEST(FolderListing, RaisesForWhatIsNoReadableFolder) {
     EXPECT_EQ(ListingCode("Q:\\"), WinError::PathNotFound);
 }
 
+TEST(FolderListing, LeavesOutNamesThatPathTextCannotHold) {
+    TempFolder t;
+    for (const char* name : {"a\\b", "..\\..", "x\x01y", "a", "caf\xe9"}) {
+        ASSERT_EQ(mkdir(t.Host(name).c_str(), 0755), 0);
+    }
+    EXPECT_EQ(SubfolderNames(t.Win()), (std::vector<std::string>{"a", "caf\xe9"}));
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/rtl/Exceptions.h"
 #include "platform/vcl/OpenDialogFilter.h"
 #include "platform/vcl/QtModalSeam.h"
 #include "platform/vcl/TOpenDialog.h"
@@ -8,6 +9,7 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -106,6 +108,30 @@ TEST(QtOpenDialog, CancelLeavesTheNameAlone) {
     EXPECT_FALSE(RunQtDialog({"所有文件(*.*)|*.*", "Q:\\gone\\x"}, chosen,
                              [](QFileDialog* dialog) { dialog->reject(); }));
     EXPECT_EQ(chosen, "unchanged");
+}
+
+TEST(QtOpenDialog, ANameThatPathTextCannotHoldRaises123) {
+    TestApplication();
+    TempFolder temp;
+    std::filesystem::create_directories(temp.Host("a"));
+    WriteHostFile(temp.Host("a/b.bin"), "the other file");
+    for (const std::string name : {"a\\b.bin", "..\\..", "x\x01y.bin"}) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        WriteHostFile(temp.Host(name), "chosen");
+        std::string chosen = "unchanged";
+        int code = 0;
+        try {
+            RunQtDialog({"所有文件(*.*)|*.*", temp.Win("a\\b.bin")}, chosen,
+                        [&](QFileDialog* dialog) {
+                            dialog->selectFile(QString::fromStdString(temp.Host(name)));
+                            static_cast<QDialog*>(dialog)->accept();
+                        });
+        } catch (const EInOutError& error) {
+            code = error.ErrorCode();
+        }
+        EXPECT_EQ(code, 123);
+        EXPECT_EQ(chosen, "unchanged");
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/modal/ScriptedModal.h"
 
+#include "platform/rtl/Drives.h"
 #include "platform/vcl/TApplication.h"
 #include "platform/vcl/TForm.h"
 
@@ -106,11 +107,15 @@ void ScriptedModal::PressEsc() {
 }
 
 void ScriptedModal::ChooseFile(const std::string& windowsPath) {
-    script_.push_back(FileAnswer{true, windowsPath});
+    script_.push_back(FileAnswer{true, windowsPath, ""});
+}
+
+void ScriptedModal::ChooseHostFile(const std::string& hostPath) {
+    script_.push_back(FileAnswer{true, "", hostPath});
 }
 
 void ScriptedModal::CancelFile() {
-    script_.push_back(FileAnswer{false, ""});
+    script_.push_back(FileAnswer{false, "", ""});
 }
 
 void ScriptedModal::WhileModal(std::function<void(TForm&)> whileShown) {
@@ -147,7 +152,7 @@ bool ScriptedModal::OpenDialog(const OpenDialogRequest& request, std::string& fi
     FileAnswer taken = *answer;
     script_.pop_front();
     if (taken.confirmed) {
-        fileName = taken.windowsPath;
+        fileName = taken.hostPath.empty() ? taken.windowsPath : HostToWindows(taken.hostPath);
     }
     return taken.confirmed;
 }

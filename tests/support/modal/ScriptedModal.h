@@ -53,6 +53,9 @@ public:
     void CloseBox() { Answer(mrCancel); }
     // The next open dialog confirms windowsPath, or is cancelled.
     void ChooseFile(const std::string& windowsPath);
+    // The next open dialog confirms the host file hostPath, whose name comes back as the
+    // real dialog's does: as path text, or EInOutError from the dialog where there is none.
+    void ChooseHostFile(const std::string& hostPath);
     void CancelFile();
     // The next modal form runs whileShown while it is shown; the seam then closes it if
     // it is still open.
@@ -80,6 +83,7 @@ private:
     struct FileAnswer {
         bool confirmed;
         std::string windowsPath;
+        std::string hostPath; // answered instead when not empty
     };
     struct FormAnswer {
         std::function<void(TForm&)> whileShown;
