@@ -10,6 +10,7 @@
 #include "split_join/PieceSet.h"
 #include "split_join/ProgressStep.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -97,9 +98,9 @@ void SplitFile(OperationUi& ui, const SplitRequest& request) {
     }
 
     auto buffer = std::make_unique_for_overwrite<char[]>(CopyBlock);
-    const std::size_t firstTransfer = request.pieceSize >= static_cast<std::int64_t>(CopyBlock)
-                                          ? CopyBlock
-                                          : static_cast<std::size_t>(request.pieceSize);
+    // A piece's first transfer: a full block, or the whole of a smaller piece.
+    const auto firstTransfer =
+        static_cast<std::size_t>(std::min(request.pieceSize, static_cast<std::int64_t>(CopyBlock)));
     std::string piecePath;
     for (std::int64_t k = 1;; ++k) {
         // A piece's first bytes come before its question and its creation, so that a source
