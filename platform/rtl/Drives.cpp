@@ -117,6 +117,19 @@ bool HoldsControlCharacter(const std::string& path) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
+bool HasDrivePrefix(const std::string& path) {
+    return path.size() >= 2 && path[1] == ':';
+}
+
+// The name rules cut at ":" as at "\", so a colon after the last "\" would part a file's
+// name into a folder and another name; only the drive prefix at the start may hold one.
+bool FileNameHoldsColon(const std::string& path) {
+    std::string::size_type backslash = path.find_last_of('\\');
+    std::string::size_type start =
+        backslash != std::string::npos ? backslash + 1 : (HasDrivePrefix(path) ? 2 : 0);
+    return path.find(':', start) != std::string::npos;
+}
+
 bool IsNetworkPath(const std::string& path) {
     return path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
 }
@@ -138,7 +151,7 @@ Location Locate(const std::string& path, int unknownDriveCode) {
     DriveState& state = State();
     Location location{state.current, {}};
     std::string rest = path;
-    if (path.size() >= 2 && path[1] == ':') {
+    if (HasDrivePrefix(path)) {
         location.letter = Upper(path[0]);
         if (!IsLetter(path[0]) || !state.drives.count(location.letter)) {
             throw EInOutError(unknownDriveCode);
@@ -233,7 +246,11 @@ std::string ResolveFileToHost(const std::string& path) {
     if (!path.empty() && IsSeparator(path.back())) {
         throw EInOutError(WinError::InvalidName);
     }
-    return ResolveToHost(path);
+    std::string host = ResolveToHost(path);
+    if (FileNameHoldsColon(path)) {
+        throw EInOutError(WinError::InvalidName);
+    }
+    return host;
 }
 
 std::string HostToWindows(const std::string& hostPath) {
@@ -243,4 +260,12 @@ std::string HostToWindows(const std::string& hostPath) {
         throw EInOutError(WinError::InvalidName);
     }
     return WindowsTextOf('C', levels);
+}
+
+std::string HostFileToWindows(const std::string& hostPath) {
+    std::string text = HostToWindows(hostPath);
+    if (FileNameHoldsColon(text)) {
+        throw EInOutError(WinError::InvalidName);
+    }
+    return text;
 }

@@ -40,10 +40,13 @@ void ChangeFolder(const std::string& path);
 // Raises EInOutError 3 for a letter that names no drive, 53 for a network path, 123 for
 // text holding a character below 32 (NUL among them), which no Windows name may hold.
 std::string ResolveToHost(const std::string& path);
-// The same for text that must name a file: text ending in a separator names a folder
-// only, so it raises 123 as well.
+// The same for text that must name a file; it raises 123 as well for text ending in a
+// separator, which names a folder only, and for text whose name after the last "\" holds
+// a ":" past the drive prefix, which the name rules would cut into a folder and a name.
 std::string ResolveFileToHost(const std::string& path);
 
 // Windows path text on C: for an absolute host path ("/" gives "C:\"). Raises EInOutError
 // 123 when a level is a name that path text cannot hold.
 std::string HostToWindows(const std::string& hostPath);
+// The same for a host path that must name a file: 123 as well when its name holds a ":".
+std::string HostFileToWindows(const std::string& hostPath);

@@ -46,6 +46,18 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
     return QMessageBox::NoIcon;
 }
 
+// The nearest level at or above hostPath that Qt's file names hold exactly: a level
+// they cannot hold would open a look-alike, or the folder above it.
+QString HeldLevel(std::string hostPath) {
+    for (;;) {
+        if (std::optional<QString> name = ToQtFileName(hostPath)) {
+            return *name;
+        }
+        std::string::size_type slash = hostPath.find_last_of('/');
+        hostPath = slash == 0 || slash == std::string::npos ? "/" : hostPath.substr(0, slash);
+    }
+}
+
 // Where the dialog opens: the name last chosen, else the current folder.
 QString StartHostPath(const std::string& fileName) {
     for (const std::string& candidate : {fileName, CurrentFolder()}) {
@@ -53,7 +65,7 @@ QString StartHostPath(const std::string& fileName) {
             continue;
         }
         try {
-            return QString::fromStdString(ResolveToHost(candidate));
+            return HeldLevel(ResolveToHost(candidate));
         } catch (const std::exception&) {
             // A name that no longer resolves simply does not preset the dialog.
         }
@@ -118,7 +130,7 @@ bool QtModalSeam::OpenDialog(const OpenDialogRequest& request, std::string& file
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
-    fileName = HostToWindows(dialog.selectedFiles().first().toStdString());
+    fileName = HostFileToWindows(FromQt(dialog.selectedFiles().first()));
     return true;
 }
 

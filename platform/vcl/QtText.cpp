@@ -1,5 +1,7 @@
 #include "platform/vcl/QtText.h"
 
+#include <QFile>
+
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
@@ -108,4 +110,12 @@ std::string FromQt(const QString& text) {
         }
     }
     return out;
+}
+
+std::optional<QString> ToQtFileName(const std::string& hostPath) {
+    QString name = ToQt(hostPath);
+    if (QFile::encodeName(name) != QByteArray::fromStdString(hostPath)) {
+        return std::nullopt;
+    }
+    return name;
 }

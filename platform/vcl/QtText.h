@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 // The one way 8-bit text crosses into Qt's strings and back. Valid UTF-8 decodes as usual;
@@ -12,3 +13,6 @@ QString ToQt(const std::string& text);
 // Surrogates U+DC80..U+DCFF standing alone give their byte back; any other character is
 // UTF-8 encoded, and another lone surrogate becomes U+FFFD.
 std::string FromQt(const QString& text);
+// A host path as Qt's file classes take it, when they hold its bytes exactly; nothing when
+// they would name another file (Qt's file names are UTF-8 and replace what is not).
+std::optional<QString> ToQtFileName(const std::string& hostPath);

@@ -338,4 +338,21 @@ TEST_F(JoinButton, ALegacyExtensionUneditedBringsNoQuestion) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Host("out")), {}), 1);
 }
 
+// The name rules cut a name at ":", so these pieces would be joined as "y.bin" into a new
+// folder "x:". A first piece typed with a colon in its name names no file.
+TEST_F(JoinButton, AFirstPieceNameHoldingAColonWritesNothing) {
+    WriteHostFile(dir.Host("x:y.001"), Piece1);
+    WriteHostFile(dir.Host("x:y.002"), Piece2);
+    WriteHostFile(dir.Host("x:y.nf"), ".bin\r\n");
+    const std::vector<std::string> before = HostTree(dir.Host());
+    ShowPage(1);
+    Type(form1->Edit3, dir.Win("x:y.001"));
+    EXPECT_EQ(form1->Edit2->Text(), "");
+    Type(form1->Edit2, ".bin");
+    modal.Answer(mrOk);
+    form1->Button6->Click();
+    EXPECT_EQ(Boxes(), (std::vector<Box>{Warning("源文件不存在！")}));
+    EXPECT_EQ(HostTree(dir.Host()), before);
+}
+
 } // namespace

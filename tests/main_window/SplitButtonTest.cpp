@@ -311,4 +311,29 @@ TEST_F(SplitButton, OverwriteDeclined) {
     }
 }
 
+// The name rules cut a name at ":", so such a source would be split as "30.tar" into a new
+// folder "backup-10:". Typed or chosen, it names no file, and nothing is written.
+TEST_F(SplitButton, ASourceNameHoldingAColonWritesNothing) {
+    fs::create_directories(dir.Host("c"));
+    WriteHostFile(dir.Host("c/backup-10:30.tar"), PatternBytes(3000));
+    const std::vector<std::string> before = HostTree(dir.Host());
+    form1->Button7->Click();
+    Type(form1->Edit5, "1");
+    Type(form1->Edit1, dir.Win("c\\backup-10:30.tar"));
+    EXPECT_EQ(form1->Label2->Caption(), "");
+    EXPECT_EQ(form1->Label7->Caption(), "");
+    modal.Answer(mrOk);
+    form1->Button3->Click();
+
+    form1->Edit1->SetText(MakeSource("s.bin", 1000));
+    modal.ChooseHostFile(dir.Host("c/backup-10:30.tar"));
+    modal.Answer(mrOk);
+    form1->Button1->Click();
+    EXPECT_EQ(form1->Edit1->Text(), dir.Win("s.bin"));
+
+    EXPECT_EQ(Boxes(), (std::vector<Box>{Warning("该文件不存在"), ErrorBox("I/O error 123")}));
+    fs::remove(dir.Host("s.bin"));
+    EXPECT_EQ(HostTree(dir.Host()), before);
+}
+
 } // namespace

@@ -182,7 +182,38 @@ TEST_F(DrivesTest, NamesThatPathTextCannotHoldNeverBecomeOtherText) {
         StartDrivesIn(c_.Host(name));
         EXPECT_EQ(CurrentFolder(), c_.Win(name));
         EXPECT_EQ(ResolveToHost(CurrentFolder()), c_.Host(name));
+        EXPECT_EQ(ResolveFileToHost(c_.Win(name + "\\f.txt")), c_.Host(name + "/f.txt"));
+        EXPECT_EQ(HostFileToWindows(c_.Host(name + "/f.txt")), c_.Win(name + "\\f.txt"));
     }
+}
+
+// A colon may stand in a folder level, but the name rules cut a file's name at one, so
+// text whose name after the last "\" holds one names no file.
+TEST_F(DrivesTest, AFileNameHoldingAColonNamesNoFile) {
+    ChangeFolder(c_.Win("a"));
+    struct Case {
+        std::string path;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {c_.Win("backup-10:30.tar"), WinError::InvalidName},
+        {"ab:c", WinError::InvalidName},
+        {c_.Win("p:q") + "/f.txt", WinError::InvalidName},
+        {"C:b\\x:y", WinError::InvalidName},
+        {"x:y.001", WinError::PathNotFound}, // the drive prefix of an unknown drive
+        {"C:b", 0},
+        {"D:f.txt", 0},
+        {c_.Win("p:q\\f.txt"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(CodeOf([](const std::string& path) { ResolveFileToHost(path); }, c.path), c.code);
+    }
+    EXPECT_EQ(ResolveToHost(c_.Win("backup-10:30.tar")), c_.Host("backup-10:30.tar"));
+    EXPECT_EQ(CodeOf([](const std::string& host) { HostFileToWindows(host); },
+                     c_.Host("backup-10:30.tar")),
+              WinError::InvalidName);
+    EXPECT_EQ(HostToWindows(c_.Host("backup-10:30.tar")), c_.Win("backup-10:30.tar"));
 }
 
 } // namespace

@@ -72,6 +72,9 @@ TEST_F(FileAttributesTest, OnlyRegularFilesAreFiles) {
     ASSERT_EQ(symlink("/dev/zero", t_.Host("zero.002").c_str()), 0);
     ASSERT_EQ(mkfifo(t_.Host("pipe").c_str(), 0644), 0);
     BoundSocket sock(t_.Host("sock"));
+    WriteHostFile(t_.Host("x:y.txt"), "x");
+    ASSERT_EQ(mkdir(t_.Host("p:q").c_str(), 0755), 0);
+    WriteHostFile(t_.Host("p:q/s.txt"), "x");
     struct Case {
         std::string path;
         bool file;
@@ -90,6 +93,8 @@ TEST_F(FileAttributesTest, OnlyRegularFilesAreFiles) {
         {t_.Win("file.txt") + std::string("\0x", 2), false},
         {t_.Win("file.txt") + std::string(1, '\0') + "x", false},
         {t_.Win("file\x01.txt"), false},
+        {t_.Win("x:y.txt"), false},
+        {t_.Win("p:q\\s.txt"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -99,6 +104,9 @@ TEST_F(FileAttributesTest, OnlyRegularFilesAreFiles) {
     EXPECT_FALSE(DeleteFile(t_.Win("file.txt") + "\\"));
     EXPECT_FALSE(DeleteFile(t_.Win("file.txt") + std::string(1, '\0')));
     EXPECT_TRUE(HostExists(t_.Host("file.txt")));
+    EXPECT_FALSE(DeleteFile(t_.Win("x:y.txt")));
+    EXPECT_TRUE(HostExists(t_.Host("x:y.txt")));
+    EXPECT_TRUE(DirectoryExists(t_.Win("p:q")));
     EXPECT_FALSE(DirectoryExists(t_.Win("folder") + std::string(1, '\0') + "x"));
 }
 

@@ -31,6 +31,9 @@ protected:
     void SetUp() override {
         WriteHostFile(t_.Host("file.bin"), "data");
         WriteHostFile(t_.Host("ro.bin"), "keep");
+        WriteHostFile(t_.Host("x:y.bin"), "data");
+        ASSERT_EQ(mkdir(t_.Host("p:q").c_str(), 0755), 0);
+        WriteHostFile(t_.Host("p:q/z.bin"), "data");
         MakeReadOnly(t_.Host("ro.bin"));
         ASSERT_EQ(mkdir(t_.Host("folder").c_str(), 0755), 0);
         ASSERT_EQ(mkfifo(t_.Host("pipe").c_str(), 0644), 0);
@@ -104,6 +107,12 @@ TEST_F(FileErrorsTest, RealFailuresCarryTheirWindowsCodeAndText) {
         {"NUL in the name", createBinary(t_.Win("file.bin") + std::string(1, '\0') + "x"), 123,
          "I/O error 123"},
         {"control character", openText(t_.Win("file\x1f.bin")), 123, "I/O error 123"},
+        // The name rules would take "x:" for a folder and "y.bin" for the name.
+        {"colon in the name", openBinary(t_.Win("x:y.bin"), ro), 123, "I/O error 123"},
+        {"colon in a created name", createBinary(t_.Win("x:y.bin")), 123, "I/O error 123"},
+        {"colon in a text name", createText(t_.Win("new:y.nf")), 123, "I/O error 123"},
+        {"colon before a slash", openText(t_.Win("p:q") + "/z.bin"), 123, "I/O error 123"},
+        {"colon without a folder", createBinary("new:y.bin"), 123, "I/O error 123"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,7 +122,9 @@ TEST_F(FileErrorsTest, RealFailuresCarryTheirWindowsCodeAndText) {
     }
     EXPECT_EQ(ReadHostFile(t_.Host("ro.bin")), "keep");
     EXPECT_EQ(ReadHostFile(t_.Host("file.bin")), "data");
+    EXPECT_EQ(ReadHostFile(t_.Host("x:y.bin")), "data");
     EXPECT_FALSE(HostExists(t_.Host("new.bin")));
+    EXPECT_FALSE(HostExists(t_.Host("new:y.nf")));
 }
 
 TEST_F(FileErrorsTest, AFileThatAnotherProgramHoldsIsASharingViolation) {

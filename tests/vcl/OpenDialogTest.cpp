@@ -1,6 +1,8 @@
+#include "platform/rtl/Drives.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/OpenDialogFilter.h"
 #include "platform/vcl/QtModalSeam.h"
+#include "platform/vcl/QtText.h"
 #include "platform/vcl/TOpenDialog.h"
 #include "tests/support/files/TempFolder.h"
 #include "tests/support/modal/ScriptedModal.h"
@@ -115,7 +117,7 @@ TEST(QtOpenDialog, ANameThatPathTextCannotHoldRaises123) {
     TempFolder temp;
     std::filesystem::create_directories(temp.Host("a"));
     WriteHostFile(temp.Host("a/b.bin"), "the other file");
-    for (const std::string name : {"a\\b.bin", "..\\..", "x\x01y.bin"}) {
+    for (const std::string name : {"a\\b.bin", "..\\..", "x\x01y.bin", "x:y.bin"}) {
         SCOPED_TRACE(::testing::PrintToString(name));
         WriteHostFile(temp.Host(name), "chosen");
         std::string chosen = "unchanged";
@@ -132,6 +134,42 @@ TEST(QtOpenDialog, ANameThatPathTextCannotHoldRaises123) {
         EXPECT_EQ(code, 123);
         EXPECT_EQ(chosen, "unchanged");
     }
+}
+
+// Qt's file names are UTF-8 and replace what is not: a folder whose name is not valid
+// UTF-8 would open its look-alike, whose name holds the replacement mark.
+TEST(QtOpenDialog, StartsOnlyWhereQtHoldsThePathExactly) {
+    TestApplication();
+    TempFolder temp;
+    std::filesystem::create_directories(temp.Host("look/x\xff"));
+    std::filesystem::create_directories(temp.Host("look/x\xef\xbf\xbd"));
+    std::filesystem::create_directories(temp.Host("look/ok"));
+    WriteHostFile(temp.Host("look/x\xff/m.bin"), PatternBytes(1000));
+    WriteHostFile(temp.Host("look/x\xef\xbf\xbd/m.bin"), PatternBytes(5000));
+    WriteHostFile(temp.Host("look/ok/m.bin"), PatternBytes(10));
+    struct Case {
+        std::string currentFolder;
+        std::string fileName;
+        std::string startFolder;
+    };
+    const std::vector<Case> cases = {
+        {temp.Win("look\\x\xff"), "", temp.Host("look")},
+        {temp.Win("look"), temp.Win("look\\x\xff\\m.bin"), temp.Host("look")},
+        {temp.Win("look\\ok"), "", temp.Host("look/ok")},
+        {temp.Win("look"), temp.Win("look\\ok\\m.bin"), temp.Host("look/ok")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.currentFolder + " " + c.fileName));
+        ChangeFolder(c.currentFolder);
+        std::string chosen;
+        QString folder;
+        RunQtDialog({"所有文件(*.*)|*.*", c.fileName}, chosen, [&](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        EXPECT_EQ(FromQt(folder), c.startFolder);
+    }
+    ResetDrives();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Drives.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -43,6 +44,16 @@ void WriteHostFile(const std::string& hostPath, const std::string& bytes) {
     if (!out) {
         throw std::runtime_error("cannot write " + hostPath);
     }
+}
+
+std::vector<std::string> HostTree(const std::string& hostFolder) {
+    std::vector<std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(hostFolder)) {
+        std::uintmax_t size = entry.is_regular_file() ? entry.file_size() : 0;
+        tree.push_back(entry.path().string() + " " + std::to_string(size));
+    }
+    std::sort(tree.begin(), tree.end());
+    return tree;
 }
 
 std::string ReadHostFile(const std::string& hostPath) {

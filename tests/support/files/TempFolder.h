@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A fresh host folder for one test, removed with everything in it at the end.
 class TempFolder {
@@ -26,6 +27,9 @@ private:
 void WriteHostFile(const std::string& hostPath, const std::string& bytes);
 std::string ReadHostFile(const std::string& hostPath);
 bool HostExists(const std::string& hostPath);
+// Every file and folder below hostFolder with its size (0 for a folder), sorted: what a
+// run wrote anywhere shows as a difference.
+std::vector<std::string> HostTree(const std::string& hostFolder);
 // A file of size bytes that takes no disk space.
 void MakeSparseFile(const std::string& hostPath, std::int64_t size);
 // size repeatable pseudo-random bytes; another seed gives other bytes.

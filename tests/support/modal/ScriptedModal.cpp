@@ -152,7 +152,7 @@ bool ScriptedModal::OpenDialog(const OpenDialogRequest& request, std::string& fi
     FileAnswer taken = *answer;
     script_.pop_front();
     if (taken.confirmed) {
-        fileName = taken.hostPath.empty() ? taken.windowsPath : HostToWindows(taken.hostPath);
+        fileName = taken.hostPath.empty() ? taken.windowsPath : HostFileToWindows(taken.hostPath);
     }
     return taken.confirmed;
 }
