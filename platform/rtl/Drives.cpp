@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -229,8 +230,14 @@ void ChangeFolder(const std::string& path) {
     }
     Location location = Locate(path, WinError::InvalidDrive);
     Drive& drive = state.drives.at(location.letter);
+    const std::string host = HostOf(drive, location.levels);
+    // Entering takes search permission on every level, which stat does not test on the last.
     struct stat st;
-    if (stat(HostOf(drive, location.levels).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (stat(host.c_str(), &st) != 0 ||
+        (S_ISDIR(st.st_mode) && faccessat(AT_FDCWD, host.c_str(), X_OK, AT_EACCESS) != 0)) {
+        throw EInOutError(errno == EACCES ? WinError::AccessDenied : WinError::PathNotFound);
+    }
+    if (!S_ISDIR(st.st_mode)) {
         throw EInOutError(WinError::PathNotFound);
     }
     drive.current = location.levels;

@@ -32,7 +32,9 @@ std::string CurrentFolderOf(char letter);
 
 // Makes path the current folder. A bare drive ("D:") moves to that drive's current folder.
 // Raises EInOutError: 15 for a letter that names no drive, 53 for a network path,
-// 3 when the folder does not exist, 123 for a refused character. Nothing changes on failure.
+// 3 when the folder does not exist, 5 when the process may not enter it (no search
+// permission on it or on a level above), 123 for a refused character. Nothing changes on
+// failure.
 void ChangeFolder(const std::string& path);
 
 // The host path that Windows path text names, resolved against the current drive and

@@ -1,10 +1,12 @@
 #include "WindowFixture.h"
 #include "platform/rtl/Drives.h"
 #include "platform/vcl/QtText.h"
+#include "support/files/OrdinaryUser.h"
 
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -240,6 +242,58 @@ TEST_F(FolderChooser, NamesThatPathTextCannotHoldAreNeverTurnedIntoOthers) {
         EXPECT_EQ(form2->DirectoryListBox1->Directory(), dir.Win());
         EXPECT_EQ(CurrentFolder(), dir.Win());
     }
+}
+
+// As an ordinary user meets them: a folder that may not be entered, and one that may be
+// entered but not read.
+TEST_F(FolderChooser, AFolderThatCannotBeEnteredShowsTheErrorAndKeepsTheOpenFolder) {
+    std::filesystem::create_directories(dir.Host("fx/noenter/inner"));
+    std::filesystem::create_directories(dir.Host("fx/unread/inner"));
+    ASSERT_EQ(chmod(dir.Host().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(dir.Host("fx/noenter").c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir.Host("fx/unread").c_str(), 0111), 0);
+    form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+    OrdinaryUser user;
+    if (!user.Ok()) {
+        GTEST_SKIP() << "root cannot act as an ordinary user here";
+    }
+    auto* list = static_cast<QListWidget*>(form2->DirectoryListBox1->Widget());
+    form1->Edit4->SetText("C:\\typed");
+    std::string openAfter, currentAfter, edit4After;
+    std::vector<std::string> listedBefore, listedAfter, unreadListed;
+    bool shownAfter = false;
+    modal.WhileModal([&](TForm&) {
+        Open("fx");
+        listedBefore = Subfolders();
+        list->setCurrentRow(list->row(list->findItems("noenter", Qt::MatchExactly).value(0)));
+        QTest::keyClick(list, Qt::Key_Return);
+        openAfter = form2->DirectoryListBox1->Directory();
+        currentAfter = CurrentFolder();
+        list->setCurrentRow(list->row(list->findItems("fx", Qt::MatchExactly).value(0)));
+        listedAfter = Subfolders();
+        edit4After = form1->Edit4->Text();
+        shownAfter = form2->Visible();
+        form2->Button1->Click();
+    });
+    modal.Answer(mrOk);
+    form1->Button2->Click();
+    EXPECT_EQ(modal.Boxes(), std::vector<Box>{ErrorBox("File access denied")});
+    EXPECT_EQ(openAfter, dir.Win("fx"));
+    EXPECT_EQ(currentAfter, dir.Win("fx"));
+    EXPECT_EQ(listedBefore, (std::vector<std::string>{"noenter", "unread"}));
+    EXPECT_EQ(listedAfter, listedBefore);
+    EXPECT_EQ(edit4After, "C:\\typed");
+    EXPECT_TRUE(shownAfter);
+    EXPECT_EQ(form1->Edit4->Text(), dir.Win("fx"));
+
+    Choose(form1->Button2, [&] {
+        Open("unread");
+        unreadListed = Subfolders();
+        form2->Button1->Click();
+    });
+    EXPECT_TRUE(unreadListed.empty());
+    EXPECT_EQ(form1->Edit4->Text(), dir.Win("fx\\unread"));
 }
 
 } // namespace

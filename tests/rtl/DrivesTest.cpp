@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/WindowsErrors.h"
+#include "support/files/OrdinaryUser.h"
 #include "support/files/TempFolder.h"
 
 #include <filesystem>
@@ -150,6 +151,30 @@ TEST_F(DrivesTest, FailuresRaiseTheirCodeAndChangeNothing) {
         EXPECT_EQ(CurrentFolder(), c_.Win("a"));
     }
     EXPECT_EQ(CodeOf([](const std::string&) { CurrentFolderOf('q'); }, ""), WinError::InvalidDrive);
+}
+
+// Entering a folder takes search permission on it and on every level above; reading it
+// is not needed.
+TEST_F(DrivesTest, AFolderThatCannotBeEnteredIsAccessDenied) {
+    ASSERT_EQ(chmod(c_.Host().c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(c_.Host("noenter").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(c_.Host("noenter/inner").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(c_.Host("searchonly").c_str(), 0755), 0);
+    ASSERT_EQ(chmod(c_.Host("noenter").c_str(), 0), 0);
+    ASSERT_EQ(chmod(c_.Host("searchonly").c_str(), 0111), 0);
+    ChangeFolder(c_.Win("a"));
+    OrdinaryUser user;
+    if (!user.Ok()) {
+        GTEST_SKIP() << "root cannot act as an ordinary user here";
+    }
+    for (const std::string& path : {c_.Win("noenter"), c_.Win("noenter\\inner")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(CodeOf(ChangeFolder, path), WinError::AccessDenied);
+        EXPECT_EQ(CurrentFolder(), c_.Win("a"));
+    }
+    EXPECT_EQ(CodeOf(ChangeFolder, c_.Win("missing")), WinError::PathNotFound);
+    ChangeFolder(c_.Win("searchonly"));
+    EXPECT_EQ(CurrentFolder(), c_.Win("searchonly"));
 }
 
 TEST_F(DrivesTest, ResetForgetsMappedDrivesAndFolders) {
