@@ -62,6 +62,9 @@ void MakeScrollable(QWidget* window) {
     }
     content->setMinimumSize(window->size());
     auto* area = new QScrollArea;
+    // The scrolling frame is no control: were it to take the focus, a shown window would
+    // have none on a control until the first Tab.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(content);
     auto* layout = new QVBoxLayout(window);

@@ -3,6 +3,7 @@
 #include "platform/vcl/QtText.h"
 #include "support/files/OrdinaryUser.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
@@ -294,6 +295,39 @@ TEST_F(FolderChooser, AFolderThatCannotBeEnteredShowsTheErrorAndKeepsTheOpenFold
     });
     EXPECT_TRUE(unreadListed.empty());
     EXPECT_EQ(form1->Edit4->Text(), dir.Win("fx\\unread"));
+}
+
+// Keyboard only: the chooser opens with the focus on a control, and Enter presses OK.
+TEST_F(FolderChooser, ShownWithTheFocusOnItsFirstControlThenOnTheLastFocusedOne) {
+    auto focused = [this] {
+        QApplication::setActiveWindow(form2->Widget());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form2->Widget()));
+        return QApplication::focusWidget();
+    };
+    QWidget* first = nullptr;
+    QWidget* afterTabs = nullptr;
+    Choose(form1->Button2, [&] {
+        first = focused();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterTabs = QApplication::focusWidget();
+        form2->Widget()->close();
+    });
+    EXPECT_EQ(first, form2->DriveComboBox1->Widget());
+    EXPECT_EQ(afterTabs, form2->DirectoryListBox1->Widget());
+
+    QWidget* next = nullptr;
+    Choose(form1->Button2, [&] {
+        next = focused();
+        QTest::keyClick(next, Qt::Key_Down);
+        QTest::keyClick(next, Qt::Key_Return); // opens "alpha"
+        QTest::keyClick(next, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(form2->Visible()) << "Enter on OK closes the chooser";
+    });
+    EXPECT_EQ(next, form2->DirectoryListBox1->Widget());
+    EXPECT_EQ(form1->Edit4->Text(), dir.Win("alpha"));
 }
 
 } // namespace

@@ -82,4 +82,31 @@ TEST_F(MainWindow, AcceleratorsPressOnlyTheButtonsOfThePageInFront) {
     EXPECT_EQ(modal.Boxes(), std::vector<Box>{Warning("输入不能为空")});
 }
 
+// Enter presses the button that has the focus, once, as Space does; in an edit box it
+// presses nothing, since no button is a default button.
+TEST_F(MainWindow, EnterPressesTheFocusedButtonOnce) {
+    QApplication::setActiveWindow(form1->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1->Widget()));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        form1->Button3->Widget()->setFocus();
+        modal.Answer(mrOk);
+        QTest::keyClick(QApplication::focusWidget(), key,
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    EXPECT_EQ(modal.Boxes(), std::vector<Box>(3, Warning("输入不能为空")));
+    form1->Edit1->Widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(modal.Boxes().size(), 3u);
+}
+
+TEST_F(MainWindow, StartsWithTheFocusOnTheFirstControlInTheTabOrder) {
+    QApplication::setActiveWindow(form1->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1->Widget()));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused == form1->PageControl1->Widget() ||
+                form1->PageControl1->Widget()->focusProxy() == focused)
+        << focused->metaObject()->className() << " " << focused->objectName().toStdString();
+}
+
 } // namespace
