@@ -32,12 +32,18 @@ protected:
         button->Click();
     }
 
-    // Opens the listed folder called name, as a double click does.
-    void Open(const std::string& name) {
+    // The row of the listed folder called name; -1 when it is not listed once.
+    int RowOf(const std::string& name) const {
         auto* list = static_cast<QListWidget*>(form2->DirectoryListBox1->Widget());
         QList<QListWidgetItem*> items = list->findItems(ToQt(name), Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << name;
-        form2->DirectoryListBox1->OpenItem(list->row(items.front()));
+        return items.size() == 1 ? list->row(items.front()) : -1;
+    }
+
+    // Opens the listed folder called name, as a double click does.
+    void Open(const std::string& name) {
+        int row = RowOf(name);
+        ASSERT_NE(row, -1) << name;
+        form2->DirectoryListBox1->OpenItem(row);
     }
 
     // The subfolders the chooser lists in its open folder.
@@ -267,11 +273,11 @@ TEST_F(FolderChooser, AFolderThatCannotBeEnteredShowsTheErrorAndKeepsTheOpenFold
     modal.WhileModal([&](TForm&) {
         Open("fx");
         listedBefore = Subfolders();
-        list->setCurrentRow(list->row(list->findItems("noenter", Qt::MatchExactly).value(0)));
+        list->setCurrentRow(RowOf("noenter"));
         QTest::keyClick(list, Qt::Key_Return);
         openAfter = form2->DirectoryListBox1->Directory();
         currentAfter = CurrentFolder();
-        list->setCurrentRow(list->row(list->findItems("fx", Qt::MatchExactly).value(0)));
+        list->setCurrentRow(RowOf("fx"));
         listedAfter = Subfolders();
         edit4After = form1->Edit4->Text();
         shownAfter = form2->Visible();
